@@ -14,7 +14,7 @@ CPPCHECK = cppcheck --std=c++17 --language=c++ --enable=warning,style,performanc
            --library=googletest --library=posix --inline-suppr --quiet --error-exitcode=1 \
            --suppress=missingIncludeSystem --suppress=unusedStructMember -I src
 
-.PHONY: run test bench lint clean
+.PHONY: run test bench lint startup-order clean
 
 define build
 cmake --preset $(1)
@@ -34,6 +34,16 @@ test:
 	for target in $(MEMCHECK_TARGETS); do \
 	    echo "valgrind $$target"; $(VALGRIND) $$target >/dev/null || exit 1; \
 	done
+
+# Start-up cost of the release program against the floor, bench/floor.c.
+bench:
+	bench/run
+
+# Rewrites tools/startup.order from a run of the unordered release link.
+startup-order:
+	cmake --preset startup-profile
+	cmake --build --preset startup-profile --parallel $(JOBS) --target decoupled
+	tools/order-startup build/startup-profile/decoupled tools/startup.order
 
 # The clang build proves the strict warnings clean under clang++ too, and gives
 # clang-tidy its compilation database.
