@@ -16,9 +16,9 @@ target_compile_options(project_flags INTERFACE
     $<$<COMPILE_LANGUAGE:CXX>:${cxx_warnings}>
     $<$<COMPILE_LANG_AND_ID:CXX,GNU>:${gnu_cxx_warnings}>)
 
-# Hardening as a distribution builds its packages; _FORTIFY_SOURCE needs the optimiser.
-target_compile_options(project_flags INTERFACE
-    -fstack-protector-strong -Wformat -Werror=format-security)
+# Hardening as a distribution builds its packages (format-security comes with -Wformat=2);
+# _FORTIFY_SOURCE needs the optimiser.
+target_compile_options(project_flags INTERFACE -fstack-protector-strong)
 target_compile_definitions(project_flags INTERFACE
     $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
 target_link_options(project_flags INTERFACE LINKER:-z,relro LINKER:-z,now)
