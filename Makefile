@@ -31,7 +31,7 @@ test:
 	$(call build,dev)
 	ctest --preset dev
 	$(call build,memcheck)
-	for target in $(MEMCHECK_TARGETS); do \
+	@for target in $(MEMCHECK_TARGETS); do \
 	    echo "valgrind $$target"; $(VALGRIND) $$target >/dev/null || exit 1; \
 	done
 
