@@ -9,13 +9,13 @@ set(DECOUPLED_STARTUP_ORDER "${PROJECT_SOURCE_DIR}/tools/startup.order" CACHE FI
 check_linker_flag(CXX -fuse-ld=lld DECOUPLED_HAVE_LLD)
 if(NOT DECOUPLED_HAVE_LLD)
     message(STATUS "lld not found: linking with the default linker, without the start-up order")
+    check_linker_flag(CXX LINKER:-z,pack-relative-relocs DECOUPLED_HAVE_RELR)
 endif()
 
 function(decoupled_link_static target)
     target_link_options(${target} PRIVATE -static-pie LINKER:--gc-sections
         $<$<BOOL:${DECOUPLED_STRIP}>:-s>)
     if(NOT DECOUPLED_HAVE_LLD)
-        check_linker_flag(CXX LINKER:-z,pack-relative-relocs DECOUPLED_HAVE_RELR)
         target_link_options(${target} PRIVATE
             $<$<BOOL:${DECOUPLED_HAVE_RELR}>:LINKER:-z,pack-relative-relocs>)
         return()
