@@ -1,39 +1,43 @@
 # The two commands of the README, and the extras. Every target configures what it needs,
 # so each works on a fresh clone with nothing run before it.
 
+SHELL := bash
+.SHELLFLAGS := -o pipefail -ec
 JOBS ?= $(shell nproc)
-VALGRIND = valgrind --quiet --suppressions=tests/valgrind.supp --leak-check=full \
-           --show-leak-kinds=all --errors-for-leak-kinds=all --error-exitcode=99
-MEMCHECK_TARGETS = build/memcheck/decoupled build/memcheck/tests/things_tests \
-                   build/memcheck/tests/holder_tests build/memcheck/tests/program_tests
 
 SOURCES = $(wildcard src/*.cpp tests/*.cpp)
-FORMATTED = $(wildcard src/*.h src/*.cpp tests/*.cpp bench/*.c)
+FORMATTED = $(wildcard src/*.h src/*.cpp tests/*.h tests/*.cpp bench/*.c)
 # cppcheck cannot see the members that the tests read through GoogleTest's GetParam().
 CPPCHECK = cppcheck --std=c++17 --language=c++ --enable=warning,style,performance,portability \
            --library=googletest --library=posix --inline-suppr --quiet --error-exitcode=1 \
            --suppress=missingIncludeSystem --suppress=unusedStructMember -I src
+# clang-tidy counts the warnings it found in system headers and then hid; only its findings
+# are worth reading.
+TIDY_COUNTS = '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$$'
 
-.PHONY: run test bench lint startup-order clean
+.PHONY: run test bench lint recipe startup-order clean
 
+# $(call build,PRESET[,CMAKE ARGUMENTS[,TARGET]])
 define build
-cmake --preset $(1)
-cmake --build --preset $(1) --parallel $(JOBS)
+cmake --preset $(1) --log-level=WARNING $(2)
+cmake --build --preset $(1) --parallel $(JOBS) $(if $(3),--target $(3))
 endef
 
+# Builds only the program, so it needs neither GoogleTest nor the tests' build time.
 run:
-	$(call build,release)
+	$(call build,release,-DDECOUPLED_TESTS=OFF,decoupled)
 	build/release/decoupled
 
+# The suite on the release build, again under ASan and UBSan, then every test and the
+# program itself under valgrind on a dynamically linked build.
 test:
 	$(call build,release)
 	ctest --preset release
 	$(call build,dev)
 	ctest --preset dev
 	$(call build,memcheck)
-	@for target in $(MEMCHECK_TARGETS); do \
-	    echo "valgrind $$target"; $(VALGRIND) $$target >/dev/null || exit 1; \
-	done
+	cd build/memcheck && ctest -T memcheck -j $(JOBS) --output-on-failure --no-tests=error || { \
+	    grep -L 'ERROR SUMMARY: 0 errors' Testing/Temporary/MemoryChecker.*.log | xargs cat; exit 1; }
 
 # Start-up cost of the release program against the floor, bench/floor.c.
 bench:
@@ -41,17 +45,21 @@ bench:
 
 # Rewrites tools/startup.order from a run of the unordered release link.
 startup-order:
-	cmake --preset startup-profile
-	cmake --build --preset startup-profile --parallel $(JOBS) --target decoupled
-	tools/order-startup build/startup-profile/decoupled tools/startup.order
+	$(call build,startup-profile,,decoupled_unordered)
+	tools/order-startup build/startup-profile/bench/decoupled_unordered tools/startup.order
 
 # The clang build proves the strict warnings clean under clang++ too, and gives
 # clang-tidy its compilation database.
 lint:
 	$(call build,clang)
-	echo $(SOURCES) | xargs -n 1 -P $(JOBS) clang-tidy -p build/clang --quiet
+	echo $(SOURCES) | xargs -n 1 -P $(JOBS) clang-tidy -p build/clang --quiet 2>&1 | \
+	    { grep -v -E $(TIDY_COUNTS) || true; }
 	clang-format --dry-run --Werror $(FORMATTED)
 	$(CPPCHECK) src tests
+
+# Follows the README's recipe for a second thing in a copy of the tree.
+recipe:
+	tools/check-recipe
 
 clean:
 	rm -rf build

@@ -2,7 +2,7 @@
 # position independent, with full RELRO and BIND_NOW from the project's flags.
 include(CheckLinkerFlag)
 
-option(DECOUPLED_STRIP "Strip the static binary" ON)
+option(DECOUPLED_STRIP "Strip the static binary at link time" OFF)
 set(DECOUPLED_STARTUP_ORDER "${PROJECT_SOURCE_DIR}/tools/startup.order" CACHE FILEPATH
     "Symbol ordering for the static link with lld (tools/order-startup writes it); empty for none")
 
@@ -12,7 +12,10 @@ if(NOT DECOUPLED_HAVE_LLD)
     check_linker_flag(CXX LINKER:-z,pack-relative-relocs DECOUPLED_HAVE_RELR)
 endif()
 
+# decoupled_link_static(<target> [UNORDERED]): UNORDERED leaves out the start-up order, so
+# that the benchmark can show what the order buys.
 function(decoupled_link_static target)
+    cmake_parse_arguments(PARSE_ARGV 1 link "UNORDERED" "" "")
     target_link_options(${target} PRIVATE -static-pie LINKER:--gc-sections
         $<$<BOOL:${DECOUPLED_STRIP}>:-s>)
     if(NOT DECOUPLED_HAVE_LLD)
@@ -23,7 +26,7 @@ function(decoupled_link_static target)
     # Packed relative relocations shrink what the start-up code reads to relocate itself;
     # the ordering puts what a run touches on as few pages as possible.
     target_link_options(${target} PRIVATE -fuse-ld=lld LINKER:--pack-dyn-relocs=relr)
-    if(DECOUPLED_STARTUP_ORDER)
+    if(DECOUPLED_STARTUP_ORDER AND NOT link_UNORDERED)
         target_link_options(${target} PRIVATE
             LINKER:--symbol-ordering-file=${DECOUPLED_STARTUP_ORDER}
             LINKER:--no-warn-symbol-ordering)
