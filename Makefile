@@ -11,11 +11,12 @@ FORMATTED = $(wildcard src/*.h src/*.cpp tests/*.h tests/*.cpp bench/*.c)
 CPPCHECK = cppcheck --std=c++17 --language=c++ --enable=warning,style,performance,portability \
            --library=googletest --library=posix --inline-suppr --quiet --error-exitcode=1 \
            --suppress=missingIncludeSystem --suppress=unusedStructMember -I src
+SHELL_SCRIPTS = .ci/run bench/run tools/ensure-packages tools/check-recipe
 # clang-tidy counts the warnings it found in system headers and then hid; only its findings
 # are worth reading.
 TIDY_COUNTS = '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$$'
 
-.PHONY: run test bench lint recipe startup-order clean
+.PHONY: run test bench lint coverage recipe startup-order clean
 
 # $(call build,PRESET[,CMAKE ARGUMENTS[,TARGET]])
 define build
@@ -39,6 +40,13 @@ test:
 	cd build/memcheck && ctest -T memcheck -j $(JOBS) --output-on-failure --no-tests=error || { \
 	    grep -L 'ERROR SUMMARY: 0 errors' Testing/Temporary/MemoryChecker.*.log | xargs cat; exit 1; }
 
+# Line, function and branch coverage of src/ from the whole suite: a report, not a gate.
+coverage:
+	$(call build,coverage)
+	find build/coverage -name '*.gcda' -delete
+	ctest --preset coverage
+	tools/coverage-report build/coverage
+
 # Start-up cost of the release program against the floor, bench/floor.c.
 bench:
 	bench/run
@@ -52,10 +60,12 @@ startup-order:
 # clang-tidy its compilation database.
 lint:
 	$(call build,clang)
+	ctest --preset clang
 	echo $(SOURCES) | xargs -n 1 -P $(JOBS) clang-tidy -p build/clang --quiet 2>&1 | \
 	    { grep -v -E $(TIDY_COUNTS) || true; }
 	clang-format --dry-run --Werror $(FORMATTED)
 	$(CPPCHECK) src tests
+	shellcheck $(SHELL_SCRIPTS)
 
 # Follows the README's recipe for a second thing in a copy of the tree.
 recipe:

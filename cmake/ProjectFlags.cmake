@@ -1,5 +1,8 @@
 # Flags for the project's own targets, carried by one interface target that each of them
-# links privately; nothing here touches third-party code.
+# links privately; nothing here touches third-party code. Warnings become errors in the
+# project's own presets (CMAKE_COMPILE_WARNING_AS_ERROR), not for everyone who builds it.
+include(CheckCXXCompilerFlag)
+
 add_library(project_flags INTERFACE)
 
 target_compile_features(project_flags INTERFACE cxx_std_17)
@@ -12,24 +15,30 @@ set(cxx_warnings
 set(gnu_cxx_warnings
     -Wduplicated-cond -Wduplicated-branches -Wlogical-op -Wuseless-cast)
 target_compile_options(project_flags INTERFACE
-    ${common_warnings} -Werror
+    ${common_warnings}
     $<$<COMPILE_LANGUAGE:CXX>:${cxx_warnings}>
     $<$<COMPILE_LANG_AND_ID:CXX,GNU>:${gnu_cxx_warnings}>)
-
-# Hardening as a distribution builds its packages (format-security comes with -Wformat=2);
-# _FORTIFY_SOURCE needs the optimiser.
-target_compile_options(project_flags INTERFACE -fstack-protector-strong)
-target_compile_definitions(project_flags INTERFACE
-    $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
-target_link_options(project_flags INTERFACE LINKER:-z,relro LINKER:-z,now)
 
 if(DECOUPLED_STATIC)
     # Lets the linker drop every function and object the program never reaches.
     target_compile_options(project_flags INTERFACE -ffunction-sections -fdata-sections)
 endif()
 
+if(DECOUPLED_COVERAGE)
+    target_compile_options(project_flags INTERFACE --coverage)
+    target_link_options(project_flags INTERFACE --coverage)
+endif()
+
 if(DECOUPLED_SANITIZE)
+    # The sanitizers bring their own checks; fortified calls and library assertions would
+    # stop a bad access before ASan could report where it came from.
+    if(DECOUPLED_STATIC)
+        message(FATAL_ERROR "DECOUPLED_SANITIZE needs a dynamic link: the sanitizer runtimes "
+                            "cannot start a static-pie binary. Configure with -DDECOUPLED_STATIC=OFF.")
+    endif()
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
     target_compile_options(project_flags INTERFACE ${sanitizers} -fno-omit-frame-pointer)
     target_link_options(project_flags INTERFACE ${sanitizers})
+else()
+    include(cmake/Hardening.cmake)
 endif()

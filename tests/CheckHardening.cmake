@@ -1,4 +1,5 @@
-# Fails unless BINARY is a static-pie executable with full RELRO and BIND_NOW.
+# Fails unless BINARY is a static-pie executable with full RELRO, BIND_NOW and a stack that
+# cannot be executed.
 # Usage: cmake -DREADELF=<readelf> -DBINARY=<path> -P CheckHardening.cmake
 execute_process(COMMAND ${READELF} -hW ${BINARY} OUTPUT_VARIABLE header COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${READELF} -lW ${BINARY} OUTPUT_VARIABLE segments COMMAND_ERROR_IS_FATAL ANY)
@@ -20,6 +21,8 @@ endmacro()
 require("${header}" "Type:[ \t]+DYN" "not position independent (ELF type is not DYN)")
 forbid("${segments}" "INTERP" "asks for a dynamic loader (INTERP segment)")
 require("${segments}" "GNU_RELRO" "no RELRO segment")
+# The flags column reads RW, or RWE for an executable stack.
+require("${segments}" "GNU_STACK[^\n]*[ \t]RW[ \t]" "executable stack (GNU_STACK is not RW)")
 require("${dynamic}" "[(]FLAGS[)][ \t]+BIND_NOW" "no BIND_NOW")
 # GNU readelf writes "Flags: NOW PIE", llvm-readelf "NOW PIE".
 require("${dynamic}" "[(]FLAGS_1[)][^\n]*NOW[^\n]*PIE" "FLAGS_1 lacks NOW or PIE")
@@ -29,4 +32,4 @@ if(failures)
     list(JOIN failures "; " reasons)
     message(FATAL_ERROR "${BINARY}: ${reasons}")
 endif()
-message(STATUS "${BINARY}: static-pie, full RELRO, BIND_NOW")
+message(STATUS "${BINARY}: static-pie, full RELRO, BIND_NOW, no executable stack")

@@ -1,0 +1,67 @@
+# Fails unless every compile command of the project's own sources (src/, tests/) in the
+# compile database DATABASE has each hardening option in effect. It asks g++ itself, so an
+# option that a later one cancels counts as missing: the macros the code would see
+# (-E -dM), and the state of each option after the whole command line (-Q --help=common).
+# Usage: cmake -DDATABASE=<compile_commands.json> -DSOURCE_DIR=<dir> -DX86_64=<bool>
+#              -DSTRICT_FLEX_ARRAYS=<bool> -P CheckCompileFlags.cmake
+
+# <reason> for each regex that the compiler's <text> does not match.
+set(macro_checks
+    "#define __USE_FORTIFY_LEVEL 3\n" "_FORTIFY_SOURCE=3 not in effect"
+    "#define _GLIBCXX_ASSERTIONS 1\n" "_GLIBCXX_ASSERTIONS not defined"
+    "#define __SSP_STRONG__ 3\n" "-fstack-protector-strong not in effect")
+set(option_checks
+    "-fstack-clash-protection[ \t]+\\[enabled\\]" "-fstack-clash-protection not in effect")
+if(X86_64)
+    list(APPEND macro_checks "#define __CET__ 3\n" "-fcf-protection=full not in effect")
+endif()
+if(STRICT_FLEX_ARRAYS)
+    list(APPEND option_checks "-fstrict-flex-arrays=[ \t]+3\n" "-fstrict-flex-arrays=3 not in effect")
+endif()
+
+set(failures "")
+function(check text checks file)
+    while(checks)
+        list(POP_FRONT checks regex reason)
+        if(NOT text MATCHES "${regex}")
+            string(APPEND failures "\n  ${file}: ${reason}")
+        endif()
+    endwhile()
+    set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+file(READ "${DATABASE}" database)
+string(JSON count LENGTH "${database}")
+math(EXPR last "${count} - 1")
+set(checked 0)
+foreach(index RANGE ${last})
+    string(JSON file GET "${database}" ${index} file)
+    if(NOT file MATCHES "^${SOURCE_DIR}/(src|tests)/")
+        continue()
+    endif()
+    string(JSON directory GET "${database}" ${index} directory)
+    string(JSON command GET "${database}" ${index} command)
+    separate_arguments(arguments UNIX_COMMAND "${command}")
+    # The command without its output and input, to ask the same compiler with the same options.
+    list(FIND arguments "-o" output)
+    math(EXPR output_file "${output} + 1")
+    list(REMOVE_AT arguments ${output} ${output_file})
+    list(REMOVE_ITEM arguments "-c" "${file}")
+
+    execute_process(COMMAND ${arguments} -E -dM "${file}" WORKING_DIRECTORY "${directory}"
+                    OUTPUT_VARIABLE macros COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${arguments} -fsyntax-only -Q --help=common "${file}"
+                    WORKING_DIRECTORY "${directory}"
+                    OUTPUT_VARIABLE options COMMAND_ERROR_IS_FATAL ANY)
+    check("${macros}" "${macro_checks}" "${file}")
+    check("${options}" "${option_checks}" "${file}")
+    math(EXPR checked "${checked} + 1")
+endforeach()
+
+if(checked EQUAL 0)
+    message(FATAL_ERROR "${DATABASE}: no compile command of the project's own sources")
+endif()
+if(failures)
+    message(FATAL_ERROR "hardening options missing:${failures}")
+endif()
+message(STATUS "${checked} compile commands carry every hardening option")
