@@ -5,7 +5,8 @@ SHELL := bash
 .SHELLFLAGS := -o pipefail -ec
 JOBS ?= $(shell nproc)
 
-SOURCES = $(wildcard src/*.cpp tests/*.cpp)
+# The Windows launcher is built and checked in the windows preset only.
+SOURCES = $(filter-out tests/WindowsLauncher.cpp,$(wildcard src/*.cpp tests/*.cpp))
 FORMATTED = $(wildcard src/*.h src/*.cpp tests/*.h tests/*.cpp bench/*.c)
 # cppcheck cannot see the members that the tests read through GoogleTest's GetParam().
 CPPCHECK = cppcheck --std=c++17 --language=c++ --enable=warning,style,performance,portability \
@@ -16,7 +17,7 @@ SHELL_SCRIPTS = .ci/run bench/run tools/ensure-packages tools/check-recipe
 # are worth reading.
 TIDY_COUNTS = '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$$'
 
-.PHONY: run test bench lint coverage recipe startup-order clean
+.PHONY: run test test-windows bench lint coverage recipe startup-order clean
 
 # $(call build,PRESET[,CMAKE ARGUMENTS[,TARGET]])
 define build
@@ -39,6 +40,18 @@ test:
 	$(call build,memcheck)
 	cd build/memcheck && ctest -T memcheck -j $(JOBS) --output-on-failure --no-tests=error || { \
 	    grep -L 'ERROR SUMMARY: 0 errors' Testing/Temporary/MemoryChecker.*.log | xargs cat; exit 1; }
+
+# The program and its suite cross-built for Windows with MinGW-w64, the suite run under Wine.
+# GoogleTest is built for that target from Debian's sources first.
+WINDOWS_GTEST = build/windows-googletest
+test-windows:
+	cmake -S /usr/src/googletest -B $(WINDOWS_GTEST) -G Ninja --log-level=WARNING \
+	    --toolchain $(CURDIR)/cmake/MinGW-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_INSTALL_PREFIX=$(CURDIR)/$(WINDOWS_GTEST)/installed
+	cmake --build $(WINDOWS_GTEST) --parallel $(JOBS)
+	cmake --install $(WINDOWS_GTEST) >/dev/null
+	$(call build,windows,-DGTest_DIR=$(CURDIR)/$(WINDOWS_GTEST)/installed/lib/cmake/GTest)
+	ctest --preset windows --parallel $(JOBS)
 
 # Line, function and branch coverage of src/ from the whole suite: a report, not a gate.
 coverage:

@@ -10,8 +10,10 @@ target_compile_definitions(project_flags INTERFACE _GLIBCXX_ASSERTIONS)
 target_compile_options(project_flags INTERFACE -fstack-protector-strong)
 
 if(WIN32)
-    # Address space layout randomisation with a 64-bit base, and no executable data.
-    target_link_options(project_flags INTERFACE
+    # Address space layout randomisation with a 64-bit base, and no executable data. The
+    # stack protector's runtime is a library of its own there (libssp), which the option
+    # brings in at link time.
+    target_link_options(project_flags INTERFACE -fstack-protector-strong
         LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
     return()
 endif()

@@ -19,6 +19,11 @@ target_compile_options(project_flags INTERFACE
     $<$<COMPILE_LANGUAGE:CXX>:${cxx_warnings}>
     $<$<COMPILE_LANG_AND_ID:CXX,GNU>:${gnu_cxx_warnings}>)
 
+if(MINGW)
+    # Nothing of the MinGW-w64 runtime has to be found when the program starts.
+    target_link_options(project_flags INTERFACE -static)
+endif()
+
 if(DECOUPLED_STATIC)
     # Lets the linker drop every function and object the program never reaches.
     target_compile_options(project_flags INTERFACE -ffunction-sections -fdata-sections)

@@ -1,155 +1,31 @@
+#include "ProgramLauncher.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
-#include <cstddef>
 #include <cstring>
-#include <fcntl.h>
-#include <iterator>
 #include <ostream>
-#include <spawn.h>
-#include <stdexcept>
 #include <string>
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
-void check(int error, const char* what) {
-    if (error != 0) {
-        throw std::runtime_error(std::string(what) + ": " + std::strerror(error));
-    }
-}
-
-// An anonymous in-memory file the child writes into; unlike a pipe it cannot fill up
-// and block the child, so it is read once the child has ended.
-class CaptureFile {
-public:
-    CaptureFile() : descriptor(memfd_create("capture", MFD_CLOEXEC)) {
-        if (descriptor < 0) {
-            check(errno, "memfd_create");
-        }
-    }
-    ~CaptureFile() { close(descriptor); }
-    CaptureFile(const CaptureFile&) = delete;
-    CaptureFile& operator=(const CaptureFile&) = delete;
-    CaptureFile(CaptureFile&&) = delete;
-    CaptureFile& operator=(CaptureFile&&) = delete;
-
-    int fd() const { return descriptor; }
-
-    std::string contents() const {
-        std::string text;
-        std::array<char, 4096> chunk{};
-        off_t offset = 0;
-        for (;;) {
-            const ssize_t count = pread(descriptor, chunk.data(), chunk.size(), offset);
-            if (count < 0) {
-                check(errno, "pread");
-            }
-            if (count <= 0) {
-                return text;
-            }
-            text.append(chunk.data(), static_cast<std::size_t>(count));
-            offset += count;
-        }
-    }
-
-private:
-    int descriptor;
-};
-
-enum class Output { Captured, Closed, Full };
-enum class Input { Empty, Closed };
-
-struct Launch {
-    std::vector<std::string> arguments;
-    Output output;
-    Input input;
-};
-
-struct Outcome {
-    int exitStatus;
-    std::string out;
-    std::string err;
-};
-
-class FileActions {
-public:
-    FileActions() { check(posix_spawn_file_actions_init(&actions), "file actions"); }
-    ~FileActions() { posix_spawn_file_actions_destroy(&actions); }
-    FileActions(const FileActions&) = delete;
-    FileActions& operator=(const FileActions&) = delete;
-    FileActions(FileActions&&) = delete;
-    FileActions& operator=(FileActions&&) = delete;
-
-    void open(int target, const char* path, int flags) {
-        check(posix_spawn_file_actions_addopen(&actions, target, path, flags, 0), "addopen");
-    }
-    void close(int target) {
-        check(posix_spawn_file_actions_addclose(&actions, target), "addclose");
-    }
-    void duplicate(int source, int target) {
-        check(posix_spawn_file_actions_adddup2(&actions, source, target), "adddup2");
-    }
-    const posix_spawn_file_actions_t* get() const { return &actions; }
-
-private:
-    posix_spawn_file_actions_t actions{};
-};
-
-// Runs the program as a child process and returns what it wrote and how it ended.
-Outcome run(const Launch& launch) {
-    CaptureFile out;
-    CaptureFile err;
-    FileActions actions;
-
-    if (launch.input == Input::Closed) {
-        actions.close(STDIN_FILENO);
-    } else {
-        actions.open(STDIN_FILENO, "/dev/null", O_RDONLY);
-    }
-    switch (launch.output) {
-    case Output::Captured:
-        actions.duplicate(out.fd(), STDOUT_FILENO);
-        break;
-    case Output::Closed:
-        actions.close(STDOUT_FILENO);
-        break;
-    case Output::Full:
-        actions.open(STDOUT_FILENO, "/dev/full", O_WRONLY);
-        break;
-    }
-    actions.duplicate(err.fd(), STDERR_FILENO);
-
-    std::string program = DECOUPLED_PROGRAM;
-    std::vector<std::string> words{program};
-    words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
-    std::vector<char*> argv;
-    argv.reserve(words.size() + 1);
-    std::transform(words.begin(), words.end(), std::back_inserter(argv),
-                   [](std::string& word) { return word.data(); });
-    argv.push_back(nullptr);
-
-    pid_t child = 0;
-    check(posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv.data(), environ),
-          "posix_spawn");
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) {
-            check(errno, "waitpid");
-        }
-    }
-    // A child killed by a signal gets a status no normal exit can have.
-    const int exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return {exitStatus, out.contents(), err.contents()};
-}
-
 constexpr const char* fullRun = "main\ncoke\nsoft drink\nmain:END\n";
 
+// The program writes "\n"; a platform whose C runtime writes text files with CR LF (Windows)
+// translates it on the way out.
+std::string asWritten(const std::string& text) {
+#ifdef _WIN32
+    std::string translated;
+    for (const char character : text) {
+        translated += character == '\n' ? std::string("\r\n") : std::string(1, character);
+    }
+    return translated;
+#else
+    return text;
+#endif
+}
+
+// The reason is the platform's own wording of the error.
 std::string writeError(int reason) {
     return std::string("decoupled: write error: ") + std::strerror(reason) + "\n";
 }
@@ -166,11 +42,14 @@ void PrintTo(const Case& tested, std::ostream* out) { *out << tested.name; }
 class Program : public testing::TestWithParam<Case> {};
 
 TEST_P(Program, Run) {
+    if (const auto reason = unsupported(GetParam().launch)) {
+        GTEST_SKIP() << *reason;
+    }
     const Outcome outcome = run(GetParam().launch);
     const Outcome& expected = GetParam().expected;
     EXPECT_EQ(outcome.exitStatus, expected.exitStatus);
-    EXPECT_EQ(outcome.out, expected.out);
-    EXPECT_EQ(outcome.err, expected.err);
+    EXPECT_EQ(outcome.out, asWritten(expected.out));
+    EXPECT_EQ(outcome.err, asWritten(expected.err));
 }
 
 INSTANTIATE_TEST_SUITE_P(
