@@ -1,5 +1,6 @@
 # Hardening of the project's own targets, after the OpenSSF "Compiler Options Hardening Guide
 # for C and C++". Included by ProjectFlags.cmake; adds to project_flags.
+include(CheckCXXCompilerFlag)
 
 check_cxx_compiler_flag(-fstrict-flex-arrays=3 DECOUPLED_HAVE_STRICT_FLEX_ARRAYS)
 if(DECOUPLED_HAVE_STRICT_FLEX_ARRAYS)

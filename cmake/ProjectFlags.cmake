@@ -1,7 +1,6 @@
 # Flags for the project's own targets, carried by one interface target that each of them
 # links privately; nothing here touches third-party code. Warnings become errors in the
 # project's own presets (CMAKE_COMPILE_WARNING_AS_ERROR), not for everyone who builds it.
-include(CheckCXXCompilerFlag)
 
 add_library(project_flags INTERFACE)
 
