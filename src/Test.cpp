@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT-0
 #include "Decoupled.h"
 #include "TheRealThing.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -9,12 +11,18 @@
 
 namespace {
 
-// Output that never reached its destination is a failure, as with the
-// standard Unix tools: say so on standard error and exit non-zero.
+// The whole output goes out in one write at the final flush, whatever standard output is. A
+// terminal would otherwise get a write per line, and a line lost there leaves std::cout good
+// and the reason gone by the time anyone asks.
+void bufferStandardOutputFully() { std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ); }
+
+// Output that never reached its destination is a failure, as with the standard Unix tools:
+// say so on standard error and exit non-zero. The C stream is asked too, for a write that
+// failed before the flush.
 int flushAndReport() {
     errno = 0;
     std::cout.flush();
-    if (std::cout) {
+    if (std::cout && std::ferror(stdout) == 0) {
         return EXIT_SUCCESS;
     }
     const int reason = errno;
@@ -29,6 +37,7 @@ int flushAndReport() {
 } // namespace
 
 int main() {
+    bufferStandardOutputFully();
     std::cout << "main\n";
     Decoupled holder;
     holder.setThing(std::make_unique<TheRealThing>());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT-0
 #include "ProgramLauncher.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,13 @@ std::string writeError(int reason) {
     return std::string("decoupled: write error: ") + std::strerror(reason) + "\n";
 }
 
+// What the C runtime says when standard output is open for reading only.
+#ifdef _WIN32
+constexpr int readOnlyReason = EBADF; // TODO(windows launcher): as Wine's C runtime reports it
+#else
+constexpr int readOnlyReason = EBADF;
+#endif
+
 struct Case {
     std::string name;
     Launch launch;
@@ -61,7 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
              {0, fullRun, ""}},
         Case{"IgnoresClosedInput", {{}, Output::Captured, Input::Closed}, {0, fullRun, ""}},
         Case{"ReportsClosedOutput", {{}, Output::Closed, Input::Empty}, {1, "", writeError(EBADF)}},
-        Case{"ReportsFullOutput", {{}, Output::Full, Input::Empty}, {1, "", writeError(ENOSPC)}}),
+        Case{"ReportsFullOutput", {{}, Output::Full, Input::Empty}, {1, "", writeError(ENOSPC)}},
+        Case{"ReportsHungUpTerminal",
+             {{}, Output::HungUpTerminal, Input::Empty},
+             {1, "", writeError(EIO)}},
+        Case{"ReportsOutputThatRefusesWrites",
+             {{}, Output::ReadOnly, Input::Empty},
+             {1, "", writeError(readOnlyReason)}}),
     [](const testing::TestParamInfo<Case>& tested) { return tested.param.name; });
 
 } // namespace
