@@ -1,34 +1,36 @@
+# SPDX-License-Identifier: MIT-0
 # Hardening of the project's own targets, after the OpenSSF "Compiler Options Hardening Guide
-# for C and C++". Included by ProjectFlags.cmake; adds to project_flags.
+# for C and C++". Included by ProjectFlags.cmake unless DECOUPLED_HARDENING is off (a
+# distribution that brings its own); adds to decoupled_flags.
 include(CheckCXXCompilerFlag)
 
 check_cxx_compiler_flag(-fstrict-flex-arrays=3 DECOUPLED_HAVE_STRICT_FLEX_ARRAYS)
 if(DECOUPLED_HAVE_STRICT_FLEX_ARRAYS)
-    target_compile_options(project_flags INTERFACE -fstrict-flex-arrays=3)
+    target_compile_options(decoupled_flags INTERFACE -fstrict-flex-arrays=3)
 endif()
 
-target_compile_definitions(project_flags INTERFACE _GLIBCXX_ASSERTIONS)
-target_compile_options(project_flags INTERFACE -fstack-protector-strong)
+target_compile_definitions(decoupled_flags INTERFACE _GLIBCXX_ASSERTIONS)
+target_compile_options(decoupled_flags INTERFACE -fstack-protector-strong)
 
 if(WIN32)
     # Address space layout randomisation with a 64-bit base, and no executable data. The
     # stack protector's runtime is a library of its own there (libssp), which the option
     # brings in at link time.
-    target_link_options(project_flags INTERFACE -fstack-protector-strong
+    target_link_options(decoupled_flags INTERFACE -fstack-protector-strong
         LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
     return()
 endif()
 
 # Fortification needs the optimiser. It goes among the options, after a packager's own
 # CMAKE_CXX_FLAGS, so that a -D_FORTIFY_SOURCE of theirs cannot clash with it.
-target_compile_options(project_flags INTERFACE -fstack-clash-protection
+target_compile_options(decoupled_flags INTERFACE -fstack-clash-protection
     "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
-    target_compile_options(project_flags INTERFACE -fcf-protection=full)
+    target_compile_options(decoupled_flags INTERFACE -fcf-protection=full)
 endif()
 
-target_link_options(project_flags INTERFACE LINKER:-z,noexecstack LINKER:-z,relro LINKER:-z,now)
+target_link_options(decoupled_flags INTERFACE LINKER:-z,noexecstack LINKER:-z,relro LINKER:-z,now)
 if(NOT DECOUPLED_STATIC)
-    target_link_options(project_flags INTERFACE
+    target_link_options(decoupled_flags INTERFACE
         LINKER:--as-needed LINKER:--no-copy-dt-needed-entries)
 endif()

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT-0
 # Windows x86-64 with MinGW-w64's g++ (posix threads). From Linux it cross-compiles, and the
 # tests run under Wine; on Windows itself (MSYS2, say) the MinGW-w64 tools on the PATH build
 # natively and nothing here is needed.

@@ -1,10 +1,11 @@
+# SPDX-License-Identifier: MIT-0
 # Flags for the project's own targets, carried by one interface target that each of them
 # links privately; nothing here touches third-party code. Warnings become errors in the
 # project's own presets (CMAKE_COMPILE_WARNING_AS_ERROR), not for everyone who builds it.
 
-add_library(project_flags INTERFACE)
+add_library(decoupled_flags INTERFACE)
 
-target_compile_features(project_flags INTERFACE cxx_std_17)
+target_compile_features(decoupled_flags INTERFACE cxx_std_17)
 
 set(common_warnings
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wcast-align
@@ -13,24 +14,24 @@ set(cxx_warnings
     -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Wextra-semi)
 set(gnu_cxx_warnings
     -Wduplicated-cond -Wduplicated-branches -Wlogical-op -Wuseless-cast)
-target_compile_options(project_flags INTERFACE
+target_compile_options(decoupled_flags INTERFACE
     ${common_warnings}
     $<$<COMPILE_LANGUAGE:CXX>:${cxx_warnings}>
     $<$<COMPILE_LANG_AND_ID:CXX,GNU>:${gnu_cxx_warnings}>)
 
 if(MINGW)
     # Nothing of the MinGW-w64 runtime has to be found when the program starts.
-    target_link_options(project_flags INTERFACE -static)
+    target_link_options(decoupled_flags INTERFACE -static)
 endif()
 
 if(DECOUPLED_STATIC)
     # Lets the linker drop every function and object the program never reaches.
-    target_compile_options(project_flags INTERFACE -ffunction-sections -fdata-sections)
+    target_compile_options(decoupled_flags INTERFACE -ffunction-sections -fdata-sections)
 endif()
 
 if(DECOUPLED_COVERAGE)
-    target_compile_options(project_flags INTERFACE --coverage)
-    target_link_options(project_flags INTERFACE --coverage)
+    target_compile_options(decoupled_flags INTERFACE --coverage)
+    target_link_options(decoupled_flags INTERFACE --coverage)
 endif()
 
 if(DECOUPLED_SANITIZE)
@@ -41,8 +42,8 @@ if(DECOUPLED_SANITIZE)
                             "cannot start a static-pie binary. Configure with -DDECOUPLED_STATIC=OFF.")
     endif()
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
-    target_compile_options(project_flags INTERFACE ${sanitizers} -fno-omit-frame-pointer)
-    target_link_options(project_flags INTERFACE ${sanitizers})
-else()
+    target_compile_options(decoupled_flags INTERFACE ${sanitizers} -fno-omit-frame-pointer)
+    target_link_options(decoupled_flags INTERFACE ${sanitizers})
+elseif(DECOUPLED_HARDENING)
     include(cmake/Hardening.cmake)
 endif()

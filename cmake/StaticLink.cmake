@@ -1,8 +1,8 @@
+# SPDX-License-Identifier: MIT-0
 # The release program is one static-pie binary: no dynamic loader to run at start-up, yet
 # position independent, with full RELRO and BIND_NOW from the project's flags.
 include(CheckLinkerFlag)
 
-option(DECOUPLED_STRIP "Strip the static binary at link time" OFF)
 set(DECOUPLED_STARTUP_ORDER "${PROJECT_SOURCE_DIR}/tools/startup.order" CACHE FILEPATH
     "Symbol ordering for the static link with lld (tools/order-startup writes it); empty for none")
 

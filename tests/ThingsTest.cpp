@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT-0
 #include "IThing.h"
 #include "TheRealThing.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -10,6 +12,85 @@
 #include <vector>
 
 namespace {
+
+// The rules every thing keeps, whatever it is. A thing joins them with one line at the end of
+// this file; it needs a default constructor and must not be final (the destruction rule
+// derives from it to count).
+template <typename Thing>
+class ThingContract : public testing::Test {};
+TYPED_TEST_SUITE_P(ThingContract);
+
+// One line of printable ASCII, ended by exactly one newline: the holder writes the text as it
+// is and adds no line end of its own.
+testing::AssertionResult isOneLine(const std::string& text) {
+    const auto printable = [](char character) { return character >= ' ' && character <= '~'; };
+    if (text.size() < 2 || text.back() != '\n' ||
+        !std::all_of(text.begin(), text.end() - 1, printable)) {
+        return testing::AssertionFailure()
+               << testing::PrintToString(text) << " is not one line ended by one newline";
+    }
+    return testing::AssertionSuccess();
+}
+
+TYPED_TEST_P(ThingContract, NameAndTypeAreEachOneLine) {
+    TypeParam concrete;
+    IThing& thing = concrete;
+    EXPECT_TRUE(isOneLine(thing.getName()));
+    EXPECT_TRUE(isOneLine(thing.getType()));
+}
+
+TYPED_TEST_P(ThingContract, GivesTheSameTextsAtEveryCallInAnyOrder) {
+    TypeParam nameFirst;
+    TypeParam typeFirst;
+    IThing& one = nameFirst;
+    IThing& other = typeFirst;
+    const std::string name = one.getName();
+    const std::string type = one.getType();
+    EXPECT_EQ(other.getType(), type);
+    EXPECT_EQ(other.getName(), name);
+    EXPECT_EQ(one.getType(), type);
+    EXPECT_EQ(one.getName(), name);
+}
+
+// Counts how often a thing of its base class is destroyed and its storage released.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): IThing forbids copy and move
+template <typename Thing>
+class Counted final : public Thing {
+public:
+    ~Counted() override { ++destroyed; }
+
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* storage) {
+        ++released;
+        ::operator delete(storage);
+    }
+
+    static inline int destroyed = 0;
+    static inline int released = 0;
+};
+
+TYPED_TEST_P(ThingContract, IsDestroyedOnceThroughTheInterface) {
+    using Probe = Counted<TypeParam>;
+    Probe::destroyed = 0;
+    Probe::released = 0;
+    std::unique_ptr<IThing> thing = std::make_unique<Probe>();
+
+    thing.reset();
+
+    EXPECT_EQ(Probe::destroyed, 1);
+    EXPECT_EQ(Probe::released, 1);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(ThingContract, NameAndTypeAreEachOneLine,
+                            GivesTheSameTextsAtEveryCallInAnyOrder,
+                            IsDestroyedOnceThroughTheInterface);
+
+TEST(TheRealThing, IsCokeASoftDrink) {
+    TheRealThing concrete;
+    IThing& thing = concrete;
+    EXPECT_EQ(thing.getName(), "coke\n");
+    EXPECT_EQ(thing.getType(), "soft drink\n");
+}
 
 // Overrides only one of the two operations, so it must stay abstract.
 class NameOnly : public IThing {
@@ -27,43 +108,6 @@ static_assert(std::is_abstract_v<NameOnly>);
 static_assert(std::is_abstract_v<TypeOnly>);
 static_assert(!std::is_abstract_v<TheRealThing>);
 static_assert(std::has_virtual_destructor_v<IThing>);
-
-enum class Operation { Name, Type };
-
-struct Expected {
-    std::string text;
-    std::size_t length;
-};
-
-Expected expectedFor(Operation operation) {
-    return operation == Operation::Name ? Expected{"coke\n", 5} : Expected{"soft drink\n", 11};
-}
-
-std::string call(IThing& thing, Operation operation) {
-    return operation == Operation::Name ? thing.getName() : thing.getType();
-}
-
-class TheRealThingCalls : public testing::TestWithParam<std::vector<Operation>> {};
-
-// Results must not depend on earlier calls or on their order.
-TEST_P(TheRealThingCalls, GiveTheSameTextsAtEveryCallInAnyOrder) {
-    TheRealThing thing;
-    for (const Operation operation : GetParam()) {
-        const Expected expected = expectedFor(operation);
-        const std::string result = call(thing, operation);
-        EXPECT_EQ(result, expected.text);
-        EXPECT_EQ(result.size(), expected.length);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Orders, TheRealThingCalls,
-                         testing::Values(std::vector<Operation>{Operation::Name},
-                                         std::vector<Operation>{Operation::Type},
-                                         std::vector<Operation>{Operation::Name, Operation::Type},
-                                         std::vector<Operation>{Operation::Type, Operation::Name},
-                                         std::vector<Operation>{Operation::Name, Operation::Name,
-                                                                Operation::Type, Operation::Type,
-                                                                Operation::Name}));
 
 // Records the order in which a thing's parts are torn down and its storage freed.
 std::vector<std::string>& teardownLog() {
@@ -103,3 +147,6 @@ TEST(IThing, DestroyingThroughTheInterfaceRunsDerivedThenBaseDestructorAndFreesO
 }
 
 } // namespace
+
+// Every thing of the program keeps the contract.
+INSTANTIATE_TYPED_TEST_SUITE_P(TheRealThing, ThingContract, TheRealThing);
