@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT-0 */
 /* The least any program can do to print the same four lines: one write(2), no library. */
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT-0
 #include "TheRealThing.h"
 
 std::string TheRealThing::getName() { return "coke\n"; }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT-0
 # Fails unless every compile command of the project's own sources (src/, tests/) in the
 # compile database DATABASE has each hardening option in effect. It asks g++ itself, so an
 # option that a later one cancels counts as missing: the macros the code would see

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT-0
 # Fails unless BINARY carries the hardening its format can:
 # - ELF (TOOL is readelf): a static-pie executable with full RELRO, BIND_NOW and a stack that
 #   cannot be executed;
