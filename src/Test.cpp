@@ -13,8 +13,11 @@ namespace {
 
 // The whole output goes out in one write at the final flush, whatever standard output is. A
 // terminal would otherwise get a write per line, and a line lost there leaves std::cout good
-// and the reason gone by the time anyone asks.
-void bufferStandardOutputFully() { std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ); }
+// and the reason gone by the time anyone asks. Should the C library refuse, lines go out as
+// before, and the C stream's error state still tells of a failed one.
+void bufferStandardOutputFully() {
+    static_cast<void>(std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ));
+}
 
 // Output that never reached its destination is a failure, as with the standard Unix tools:
 // say so on standard error and exit non-zero. The C stream is asked too, for a write that

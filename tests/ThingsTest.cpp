@@ -16,8 +16,7 @@ namespace {
 // The rules every thing keeps, whatever it is. A thing joins them with one line at the end of
 // this file; it needs a default constructor and must not be final (the destruction rule
 // derives from it to count).
-template <typename Thing>
-class ThingContract : public testing::Test {};
+template <typename Thing> class ThingContract : public testing::Test {};
 TYPED_TEST_SUITE_P(ThingContract);
 
 // One line of printable ASCII, ended by exactly one newline: the holder writes the text as it
@@ -52,34 +51,35 @@ TYPED_TEST_P(ThingContract, GivesTheSameTextsAtEveryCallInAnyOrder) {
     EXPECT_EQ(one.getName(), name);
 }
 
-// Counts how often a thing of its base class is destroyed and its storage released.
-// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): IThing forbids copy and move
+// Counts the destructions of a thing of its base class; the leak and double-free checks of
+// the sanitizer and valgrind runs see its storage.
 template <typename Thing>
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): IThing forbids copy and move
 class Counted final : public Thing {
 public:
-    ~Counted() override { ++destroyed; }
+    explicit Counted(int& destructions) : destructions(destructions) {}
+    ~Counted() override { ++destructions; }
 
-    static void* operator new(std::size_t size) { return ::operator new(size); }
-    static void operator delete(void* storage) {
-        ++released;
-        ::operator delete(storage);
-    }
-
-    static inline int destroyed = 0;
-    static inline int released = 0;
+private:
+    int& destructions;
 };
 
 TYPED_TEST_P(ThingContract, IsDestroyedOnceThroughTheInterface) {
-    using Probe = Counted<TypeParam>;
-    Probe::destroyed = 0;
-    Probe::released = 0;
-    std::unique_ptr<IThing> thing = std::make_unique<Probe>();
+    int destructions = 0;
+    std::unique_ptr<IThing> thing = std::make_unique<Counted<TypeParam>>(destructions);
 
     thing.reset();
 
-    EXPECT_EQ(Probe::destroyed, 1);
-    EXPECT_EQ(Probe::released, 1);
+    EXPECT_EQ(destructions, 1);
 }
+
+// GoogleTest's own names (the thing's number), given explicitly: leaving out the macro's
+// optional namer is a GNU extension before C++20.
+struct Numbered {
+    template <typename Thing> static std::string GetName(int index) {
+        return std::to_string(index);
+    }
+};
 
 REGISTER_TYPED_TEST_SUITE_P(ThingContract, NameAndTypeAreEachOneLine,
                             GivesTheSameTextsAtEveryCallInAnyOrder,
@@ -149,4 +149,4 @@ TEST(IThing, DestroyingThroughTheInterfaceRunsDerivedThenBaseDestructorAndFreesO
 } // namespace
 
 // Every thing of the program keeps the contract.
-INSTANTIATE_TYPED_TEST_SUITE_P(TheRealThing, ThingContract, TheRealThing);
+INSTANTIATE_TYPED_TEST_SUITE_P(TheRealThing, ThingContract, TheRealThing, Numbered);
