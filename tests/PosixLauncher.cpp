@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT-0
 #include "ProgramLauncher.h"
 
 #include <algorithm>
@@ -9,17 +10,71 @@
 #include <iterator>
 #include <spawn.h>
 #include <stdexcept>
+#include <stdlib.h>
+#include <string>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
+[[noreturn]] void fail(int error, const std::string& what) {
+    throw std::runtime_error(what + ": " + std::strerror(error));
+}
+
+// For the calls that return their error.
 void check(int error, const char* what) {
     if (error != 0) {
-        throw std::runtime_error(std::string(what) + ": " + std::strerror(error));
+        fail(error, what);
     }
 }
+
+// For the calls that return -1 and leave their error in errno.
+void checkResult(int result, const char* what) {
+    if (result == -1) {
+        fail(errno, what);
+    }
+}
+
+// Owns one open descriptor.
+class Descriptor {
+public:
+    Descriptor(int opened, const std::string& what) : descriptor(opened) {
+        if (descriptor < 0) {
+            fail(errno, what);
+        }
+    }
+    ~Descriptor() {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+    Descriptor& operator=(Descriptor&&) = delete;
+
+    int get() const { return descriptor; }
+
+private:
+    int descriptor;
+};
+
+// The terminal end a program holds once whoever held the other end has gone, as after a
+// closed terminal window or a dropped remote session: every write to it fails.
+Descriptor openHungUpTerminal() {
+    const Descriptor primary(posix_openpt(O_RDWR | O_NOCTTY), "posix_openpt");
+    checkResult(grantpt(primary.get()), "grantpt");
+    checkResult(unlockpt(primary.get()), "unlockpt");
+    const char* name = ptsname(primary.get());
+    if (name == nullptr) {
+        fail(errno, "ptsname");
+    }
+    // Never the launcher's controlling terminal, nor the child's.
+    Descriptor secondary(open(name, O_RDWR | O_NOCTTY | O_CLOEXEC), name);
+    return secondary;
+} // closing the primary end here hangs the terminal up
 
 // An anonymous in-memory file the child writes into; unlike a pipe it cannot fill up
 // and block the child, so it is read once the child has ended.
@@ -90,6 +145,7 @@ std::optional<std::string> unsupported(const Launch& /*launch*/) { return std::n
 Outcome run(const Launch& launch) {
     CaptureFile out;
     CaptureFile err;
+    std::optional<Descriptor> terminal;
     FileActions actions;
 
     if (launch.input == Input::Closed) {
@@ -106,6 +162,13 @@ Outcome run(const Launch& launch) {
         break;
     case Output::Full:
         actions.open(STDOUT_FILENO, "/dev/full", O_WRONLY);
+        break;
+    case Output::HungUpTerminal:
+        terminal.emplace(openHungUpTerminal());
+        actions.duplicate(terminal->get(), STDOUT_FILENO);
+        break;
+    case Output::ReadOnly:
+        actions.open(STDOUT_FILENO, "/dev/null", O_RDONLY);
         break;
     }
     actions.duplicate(err.fd(), STDERR_FILENO);
