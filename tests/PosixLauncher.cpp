@@ -5,19 +5,21 @@
 #include <array>
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <iterator>
 #include <spawn.h>
 #include <stdexcept>
-#include <stdlib.h>
 #include <string>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 
 namespace {
+
+// Not in POSIX, but where it is, every write to it fails with ENOSPC.
+constexpr const char* alwaysFullDevice = "/dev/full";
 
 [[noreturn]] void fail(int error, const std::string& what) {
     throw std::runtime_error(what + ": " + std::strerror(error));
@@ -31,20 +33,19 @@ void check(int error, const char* what) {
 }
 
 // For the calls that return -1 and leave their error in errno.
-void checkResult(int result, const char* what) {
+void checkResult(int result, const std::string& what) {
     if (result == -1) {
         fail(errno, what);
     }
 }
 
-// Owns one open descriptor.
+// Owns one open descriptor, moved to 3 or above and closed on exec. Opened while standard
+// input, output or error is closed, it would take that number, and the child's set-up, which
+// fills those numbers, would replace it before handing it on.
 class Descriptor {
 public:
-    Descriptor(int opened, const std::string& what) : descriptor(opened) {
-        if (descriptor < 0) {
-            fail(errno, what);
-        }
-    }
+    Descriptor(int opened, const std::string& what)
+        : descriptor(aboveStandardStreams(opened, what)) {}
     ~Descriptor() {
         if (descriptor >= 0) {
             close(descriptor);
@@ -58,6 +59,17 @@ public:
     int get() const { return descriptor; }
 
 private:
+    static int aboveStandardStreams(int opened, const std::string& what) {
+        checkResult(opened, what);
+        const int moved = fcntl(opened, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        const int error = errno;
+        close(opened);
+        if (moved == -1) {
+            fail(error, "fcntl F_DUPFD_CLOEXEC");
+        }
+        return moved;
+    }
+
     int descriptor;
 };
 
@@ -76,42 +88,46 @@ Descriptor openHungUpTerminal() {
     return secondary;
 } // closing the primary end here hangs the terminal up
 
-// An anonymous in-memory file the child writes into; unlike a pipe it cannot fill up
-// and block the child, so it is read once the child has ended.
+std::string temporaryDirectory() {
+    const char* chosen = std::getenv("TMPDIR");
+    return chosen != nullptr && *chosen != '\0' ? chosen : "/tmp";
+}
+
+// A temporary file the child writes into; unlike a pipe it cannot fill up and block the
+// child, so it is read once the child has ended. Its name goes at once: nothing is left
+// behind, however the run ends.
 class CaptureFile {
 public:
-    CaptureFile() : descriptor(memfd_create("capture", MFD_CLOEXEC)) {
-        if (descriptor < 0) {
-            check(errno, "memfd_create");
-        }
-    }
-    ~CaptureFile() { close(descriptor); }
-    CaptureFile(const CaptureFile&) = delete;
-    CaptureFile& operator=(const CaptureFile&) = delete;
-    CaptureFile(CaptureFile&&) = delete;
-    CaptureFile& operator=(CaptureFile&&) = delete;
+    CaptureFile() : file(openNameless()) {}
 
-    int fd() const { return descriptor; }
+    int fd() const { return file.get(); }
 
     std::string contents() const {
         std::string text;
         std::array<char, 4096> chunk{};
         off_t offset = 0;
         for (;;) {
-            const ssize_t count = pread(descriptor, chunk.data(), chunk.size(), offset);
-            if (count < 0) {
-                check(errno, "pread");
-            }
-            if (count <= 0) {
+            const ssize_t count = pread(file.get(), chunk.data(), chunk.size(), offset);
+            if (count > 0) {
+                text.append(chunk.data(), static_cast<std::size_t>(count));
+                offset += count;
+            } else if (count == 0) {
                 return text;
+            } else if (errno != EINTR) {
+                fail(errno, "pread");
             }
-            text.append(chunk.data(), static_cast<std::size_t>(count));
-            offset += count;
         }
     }
 
 private:
-    int descriptor;
+    static Descriptor openNameless() {
+        std::string path = temporaryDirectory() + "/decoupled-capture-XXXXXX";
+        Descriptor file(mkstemp(path.data()), "mkstemp " + path);
+        checkResult(unlink(path.c_str()), "unlink " + path);
+        return file;
+    }
+
+    Descriptor file;
 };
 
 class FileActions {
@@ -140,7 +156,12 @@ private:
 
 } // namespace
 
-std::optional<std::string> unsupported(const Launch& /*launch*/) { return std::nullopt; }
+std::optional<std::string> unsupported(const Launch& launch) {
+    if (launch.output == Output::Full && access(alwaysFullDevice, F_OK) != 0) {
+        return std::string("no ") + alwaysFullDevice + " here: " + std::strerror(errno);
+    }
+    return std::nullopt;
+}
 
 Outcome run(const Launch& launch) {
     CaptureFile out;
@@ -161,7 +182,7 @@ Outcome run(const Launch& launch) {
         actions.close(STDOUT_FILENO);
         break;
     case Output::Full:
-        actions.open(STDOUT_FILENO, "/dev/full", O_WRONLY);
+        actions.open(STDOUT_FILENO, alwaysFullDevice, O_WRONLY);
         break;
     case Output::HungUpTerminal:
         terminal.emplace(openHungUpTerminal());
