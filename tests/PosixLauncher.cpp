@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -13,8 +15,13 @@
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
+
+// POSIX has the program declare it; not every system's headers do.
+// NOLINTNEXTLINE(readability-redundant-declaration,cppcoreguidelines-avoid-non-const-global-variables)
+extern char** environ;
 
 namespace {
 
@@ -26,7 +33,7 @@ constexpr const char* alwaysFullDevice = "/dev/full";
 }
 
 // For the calls that return their error.
-void check(int error, const char* what) {
+void check(int error, const std::string& what) {
     if (error != 0) {
         fail(error, what);
     }
@@ -61,6 +68,7 @@ public:
 private:
     static int aboveStandardStreams(int opened, const std::string& what) {
         checkResult(opened, what);
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): fcntl is variadic in POSIX
         const int moved = fcntl(opened, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
         const int error = errno;
         close(opened);
@@ -84,6 +92,7 @@ Descriptor openHungUpTerminal() {
         fail(errno, "ptsname");
     }
     // Never the launcher's controlling terminal, nor the child's.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open is variadic in POSIX
     Descriptor secondary(open(name, O_RDWR | O_NOCTTY | O_CLOEXEC), name);
     return secondary;
 } // closing the primary end here hangs the terminal up
@@ -154,6 +163,119 @@ private:
     posix_spawn_file_actions_t actions{};
 };
 
+using Clock = std::chrono::steady_clock;
+
+// A started child. One still running when it goes out of scope, as when waiting for it
+// failed, is killed and reaped: none is left behind.
+class Child {
+public:
+    explicit Child(pid_t started) : pid(started) {}
+    ~Child() { stop(); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    Child(Child&&) = delete;
+    Child& operator=(Child&&) = delete;
+
+    // Its wait status, or nothing if it is still running at the deadline. Polled: a blocking
+    // wait has no time-out, and a SIGCHLD handler or mask would reach the whole test process.
+    std::optional<int> waitUntil(Clock::time_point deadline) {
+        constexpr std::chrono::milliseconds pollInterval(1);
+        for (;;) {
+            int status = 0;
+            const pid_t ended = waitpid(pid, &status, WNOHANG);
+            if (ended == pid) {
+                pid = 0;
+                return status;
+            }
+            if (ended == -1 && errno != EINTR) {
+                failToWait(errno);
+            }
+            if (Clock::now() >= deadline) {
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(pollInterval);
+        }
+    }
+
+    void stop() noexcept {
+        if (pid == 0) {
+            return;
+        }
+        kill(pid, SIGKILL);
+        while (waitpid(pid, nullptr, 0) == -1 && errno == EINTR) {
+        }
+        pid = 0;
+    }
+
+private:
+    [[noreturn]] void failToWait(int error) {
+        if (error == ECHILD) {
+            pid = 0; // reaped elsewhere: its number may already be another process's
+        } else {
+            stop();
+        }
+        fail(error, "waitpid");
+    }
+
+    pid_t pid; // 0 once reaped
+};
+
+pid_t spawn(const std::string& program, const std::vector<std::string>& arguments,
+            const FileActions& actions) {
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
+    std::transform(words.begin(), words.end(), std::back_inserter(argv),
+                   [](std::string& word) { return word.data(); });
+    argv.push_back(nullptr);
+
+    pid_t child = 0;
+    check(posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv.data(), environ),
+          "posix_spawn " + program);
+    return child;
+}
+
+void setUpInput(Input input, FileActions& actions) {
+    switch (input) {
+    case Input::Empty:
+        actions.open(STDIN_FILENO, "/dev/null", O_RDONLY);
+        break;
+    case Input::Closed:
+        actions.close(STDIN_FILENO);
+        break;
+    }
+}
+
+// Returns what has to stay open until the child has started.
+std::optional<Descriptor> setUpOutput(Output output, const CaptureFile& out, FileActions& actions) {
+    switch (output) {
+    case Output::Captured:
+        actions.duplicate(out.fd(), STDOUT_FILENO);
+        break;
+    case Output::Closed:
+        actions.close(STDOUT_FILENO);
+        break;
+    case Output::Full:
+        actions.open(STDOUT_FILENO, alwaysFullDevice, O_WRONLY);
+        break;
+    case Output::HungUpTerminal: {
+        Descriptor terminal = openHungUpTerminal();
+        actions.duplicate(terminal.get(), STDOUT_FILENO);
+        return terminal;
+    }
+    case Output::ReadOnly:
+        actions.open(STDOUT_FILENO, "/dev/null", O_RDONLY);
+        break;
+    }
+    return std::nullopt;
+}
+
+// A child killed by a signal gets a status no normal exit can have.
+int exitStatusOf(int waitStatus) {
+    return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+}
+
 } // namespace
 
 std::optional<std::string> unsupported(const Launch& launch) {
@@ -166,53 +288,19 @@ std::optional<std::string> unsupported(const Launch& launch) {
 Outcome run(const Launch& launch) {
     CaptureFile out;
     CaptureFile err;
-    std::optional<Descriptor> terminal;
     FileActions actions;
-
-    if (launch.input == Input::Closed) {
-        actions.close(STDIN_FILENO);
-    } else {
-        actions.open(STDIN_FILENO, "/dev/null", O_RDONLY);
-    }
-    switch (launch.output) {
-    case Output::Captured:
-        actions.duplicate(out.fd(), STDOUT_FILENO);
-        break;
-    case Output::Closed:
-        actions.close(STDOUT_FILENO);
-        break;
-    case Output::Full:
-        actions.open(STDOUT_FILENO, alwaysFullDevice, O_WRONLY);
-        break;
-    case Output::HungUpTerminal:
-        terminal.emplace(openHungUpTerminal());
-        actions.duplicate(terminal->get(), STDOUT_FILENO);
-        break;
-    case Output::ReadOnly:
-        actions.open(STDOUT_FILENO, "/dev/null", O_RDONLY);
-        break;
-    }
+    setUpInput(launch.input, actions);
+    // cppcheck-suppress unreadVariable ; held for its lifetime: open until the child has started
+    const std::optional<Descriptor> keptOpen = setUpOutput(launch.output, out, actions);
     actions.duplicate(err.fd(), STDERR_FILENO);
 
-    std::string program = DECOUPLED_PROGRAM;
-    std::vector<std::string> words{program};
-    words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
-    std::vector<char*> argv;
-    argv.reserve(words.size() + 1);
-    std::transform(words.begin(), words.end(), std::back_inserter(argv),
-                   [](std::string& word) { return word.data(); });
-    argv.push_back(nullptr);
-
-    pid_t child = 0;
-    check(posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv.data(), environ),
-          "posix_spawn");
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) {
-            check(errno, "waitpid");
-        }
+    const std::string program = launch.program.empty() ? DECOUPLED_PROGRAM : launch.program;
+    Child child(spawn(program, launch.arguments, actions));
+    const std::optional<int> waitStatus = child.waitUntil(Clock::now() + launch.limit);
+    if (!waitStatus) {
+        child.stop();
+        throw std::runtime_error(program + " was still running after " +
+                                 std::to_string(launch.limit.count()) + " ms, and was killed");
     }
-    // A child killed by a signal gets a status no normal exit can have.
-    const int exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return {exitStatus, out.contents(), err.contents()};
+    return {exitStatusOf(*waitStatus), out.contents(), err.contents()};
 }
