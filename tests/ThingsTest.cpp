@@ -57,7 +57,7 @@ template <typename Thing>
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): IThing forbids copy and move
 class Counted final : public Thing {
 public:
-    explicit Counted(int& destructions) : destructions(destructions) {}
+    explicit Counted(int& counter) : destructions(counter) {}
     ~Counted() override { ++destructions; }
 
 private:
