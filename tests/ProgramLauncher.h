@@ -23,7 +23,7 @@ struct Launch {
     Output output;
     Input input;
     // Empty for the program under test; the launcher's own tests run others.
-    std::string program;
+    std::string program{};
     // A child still running then is killed, reaped, and the launch fails.
     std::chrono::milliseconds limit = std::chrono::seconds(20);
 };
