@@ -19,8 +19,8 @@ NEEDS_COVERAGE = $(NEEDS_TESTS) gcovr=gcovr
 NEEDS_STARTUP_ORDER = $(NEEDS_BUILD) valgrind=valgrind python3=python3 readelf=binutils
 ensure = tools/ensure-packages $(1)
 
-# The Windows launcher is built and checked in the windows preset only.
-SOURCES = $(filter-out tests/WindowsLauncher.cpp,$(wildcard src/*.cpp tests/*.cpp))
+# The Windows launcher and its cases are built and checked in the windows preset only.
+SOURCES = $(filter-out tests/WindowsLauncher%.cpp,$(wildcard src/*.cpp tests/*.cpp))
 FORMATTED = $(wildcard src/*.h src/*.cpp tests/*.h tests/*.cpp bench/*.c)
 # cppcheck cannot see the members that the tests read through GoogleTest's GetParam().
 CPPCHECK = cppcheck --std=c++17 --language=c++ --enable=warning,style,performance,portability \

@@ -33,7 +33,7 @@ std::string writeError(int reason) {
 
 // What the C runtime says when standard output is open for reading only.
 #ifdef _WIN32
-constexpr int readOnlyReason = EBADF; // TODO(windows launcher): as Wine's C runtime reports it
+constexpr int readOnlyReason = EBADF; // msvcrt's word for WriteFile's ERROR_ACCESS_DENIED
 #else
 constexpr int readOnlyReason = EBADF;
 #endif
