@@ -24,9 +24,10 @@ SOURCES = $(filter-out tests/WindowsLauncher%.cpp,$(wildcard src/*.cpp tests/*.c
 FORMATTED = $(wildcard src/*.h src/*.cpp tests/*.h tests/*.cpp bench/*.c)
 # cppcheck cannot see the members that the tests read through GoogleTest's GetParam().
 CPPCHECK = cppcheck --std=c++17 --language=c++ --enable=warning,style,performance,portability \
-           --library=googletest --library=posix --inline-suppr --quiet --error-exitcode=1 \
+           --library=googletest --library=tests/cppcheck-typed-suites.cfg --library=posix \
+           --inline-suppr --quiet --error-exitcode=1 \
            --suppress=missingIncludeSystem --suppress=unusedStructMember -I src
-SHELL_SCRIPTS = .ci/run bench/run tools/ensure-packages tools/check-recipe
+SHELL_SCRIPTS = .ci/run bench/run tools/ensure-packages
 # clang-tidy counts the warnings it found in system headers and then hid; only its findings
 # are worth reading.
 TIDY_COUNTS = '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$$'
@@ -36,7 +37,7 @@ MEMCHECK_FRAME = awk '/^   (Site|Build name): |^Create new tag: |^-- Processing 
                       /^Memory checking results:$$/ { held = $$0; next } \
                       held != "" { print held; held = "" } { print }'
 
-.PHONY: run test test-windows bench lint coverage recipe startup-order clean
+.PHONY: run test test-windows bench lint coverage recipe adapting startup-order clean
 
 # $(call build,PRESET[,CMAKE ARGUMENTS[,TARGET]])
 define build
@@ -108,9 +109,15 @@ lint:
 	$(CPPCHECK) src tests
 	shellcheck $(SHELL_SCRIPTS)
 
-# Follows the README's recipe for a second thing in a copy of the tree.
+# Follow the README's recipe for a second thing, and HACKING.md's guide to a renamed, lean
+# copy, each literally in a copy of the tree.
 recipe:
-	tools/check-recipe
+	$(call ensure,python3=python3 git=git)
+	tools/check-guide recipe
+
+adapting:
+	$(call ensure,python3=python3 git=git)
+	tools/check-guide adapting
 
 clean:
 	rm -rf build
