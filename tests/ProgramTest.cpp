@@ -31,13 +31,6 @@ std::string writeError(int reason) {
     return std::string("decoupled: write error: ") + std::strerror(reason) + "\n";
 }
 
-// What the C runtime says when standard output is open for reading only.
-#ifdef _WIN32
-constexpr int readOnlyReason = EBADF; // msvcrt's word for WriteFile's ERROR_ACCESS_DENIED
-#else
-constexpr int readOnlyReason = EBADF;
-#endif
-
 struct Case {
     std::string name;
     Launch launch;
@@ -73,9 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ReportsHungUpTerminal",
              {{}, Output::HungUpTerminal, Input::Empty},
              {1, "", writeError(EIO)}},
+        // Windows' C runtime too says EBADF for WriteFile's ERROR_ACCESS_DENIED.
         Case{"ReportsOutputThatRefusesWrites",
              {{}, Output::ReadOnly, Input::Empty},
-             {1, "", writeError(readOnlyReason)}}),
+             {1, "", writeError(EBADF)}}),
     [](const testing::TestParamInfo<Case>& tested) { return tested.param.name; });
 
 } // namespace
