@@ -17,7 +17,6 @@ NEEDS_WINDOWS = cmake=cmake ninja=ninja-build x86_64-w64-mingw32-g++-posix=g++-m
                 /usr/lib/wine/wine64=wine64 /usr/src/googletest/CMakeLists.txt=googletest
 NEEDS_COVERAGE = $(NEEDS_TESTS) gcovr=gcovr
 NEEDS_STARTUP_ORDER = $(NEEDS_BUILD) valgrind=valgrind python3=python3 readelf=binutils
-ensure = tools/ensure-packages $(1)
 
 # The Windows launcher and its cases are built and checked in the windows preset only.
 SOURCES = $(filter-out tests/WindowsLauncher%.cpp,$(wildcard src/*.cpp tests/*.cpp))
@@ -48,14 +47,14 @@ endef
 # The program alone, in a folder of its own: it needs neither GoogleTest nor the tests'
 # build time, and leaves the release build's tests as their preset describes them.
 run:
-	$(call ensure,$(NEEDS_BUILD))
+	tools/ensure-packages $(NEEDS_BUILD)
 	$(call build,program)
 	build/program/decoupled
 
 # The suite on the release build, again under ASan and UBSan, then every test and the
 # program itself under valgrind on a dynamically linked build.
 test:
-	$(call ensure,$(NEEDS_TESTS))
+	tools/ensure-packages $(NEEDS_TESTS)
 	$(call build,release)
 	ctest --preset release
 	$(call build,dev)
@@ -69,7 +68,7 @@ test:
 # GoogleTest is built for that target from Debian's sources first.
 WINDOWS_GTEST = build/windows-googletest
 test-windows:
-	$(call ensure,$(NEEDS_WINDOWS))
+	tools/ensure-packages $(NEEDS_WINDOWS)
 	cmake -S /usr/src/googletest -B $(WINDOWS_GTEST) -G Ninja --log-level=WARNING \
 	    --toolchain $(CURDIR)/cmake/MinGW-w64.cmake -DCMAKE_BUILD_TYPE=Release \
 	    -DCMAKE_INSTALL_PREFIX=$(CURDIR)/$(WINDOWS_GTEST)/installed
@@ -80,7 +79,7 @@ test-windows:
 
 # Line, function and branch coverage of src/ from the whole suite: a report, not a gate.
 coverage:
-	$(call ensure,$(NEEDS_COVERAGE))
+	tools/ensure-packages $(NEEDS_COVERAGE)
 	$(call build,coverage)
 	find build/coverage -name '*.gcda' -delete
 	ctest --preset coverage
@@ -93,14 +92,14 @@ bench:
 
 # Rewrites tools/startup.order from a run of the unordered release link.
 startup-order:
-	$(call ensure,$(NEEDS_STARTUP_ORDER))
+	tools/ensure-packages $(NEEDS_STARTUP_ORDER)
 	$(call build,startup-profile,,decoupled_unordered)
 	tools/order-startup build/startup-profile/bench/decoupled_unordered tools/startup.order
 
 # The clang build proves the strict warnings clean under clang++ too, and gives
 # clang-tidy its compilation database.
 lint:
-	$(call ensure,$(NEEDS_LINT))
+	tools/ensure-packages $(NEEDS_LINT)
 	$(call build,clang)
 	ctest --preset clang
 	echo $(SOURCES) | xargs -n 1 -P $(JOBS) clang-tidy -p build/clang --quiet 2>&1 | \
@@ -112,11 +111,11 @@ lint:
 # Follow the README's recipe for a second thing, and HACKING.md's guide to a renamed, lean
 # copy, each literally in a copy of the tree.
 recipe:
-	$(call ensure,python3=python3 git=git)
+	tools/ensure-packages python3=python3 git=git
 	tools/check-guide recipe
 
 adapting:
-	$(call ensure,python3=python3 git=git)
+	tools/ensure-packages python3=python3 git=git
 	tools/check-guide adapting
 
 clean:

@@ -13,19 +13,18 @@ namespace {
 
 // The whole output goes out in one write at the final flush, whatever standard output is. A
 // terminal would otherwise get a write per line, and a line lost there leaves std::cout good
-// and the reason gone by the time anyone asks. Should the C library refuse, lines go out as
-// before, and the C stream's error state still tells of a failed one.
+// and the reason gone by the time anyone asks. The C library refuses only before the first
+// output or for a bad mode, neither of which can happen here.
 void bufferStandardOutputFully() {
     static_cast<void>(std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ));
 }
 
 // Output that never reached its destination is a failure, as with the standard Unix tools:
-// say so on standard error and exit non-zero. The C stream is asked too, for a write that
-// failed before the flush.
+// say so on standard error and exit non-zero.
 int flushAndReport() {
     errno = 0;
     std::cout.flush();
-    if (std::cout && std::ferror(stdout) == 0) {
+    if (std::cout) {
         return EXIT_SUCCESS;
     }
     const int reason = errno;
