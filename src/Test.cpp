@@ -13,8 +13,9 @@ namespace {
 
 // The whole output goes out in one write at the final flush, whatever standard output is. A
 // terminal would otherwise get a write per line, and a line lost there leaves std::cout good
-// and the reason gone by the time anyone asks. The C library refuses only before the first
-// output or for a bad mode, neither of which can happen here.
+// and the reason gone by the time anyone asks. Should the C library refuse, which here it can
+// only for want of memory, the stream is left unbuffered, where a failed write sets std::cout
+// bad as well.
 void bufferStandardOutputFully() {
     static_cast<void>(std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ));
 }
