@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT-0
 # Hardening of the project's own targets, after the OpenSSF "Compiler Options Hardening Guide
 # for C and C++". Included by ProjectFlags.cmake unless DECOUPLED_HARDENING is off (a
-# distribution that brings its own); adds to decoupled_flags.
+# distribution that brings its own).
 include(CheckCXXCompilerFlag)
 
 check_cxx_compiler_flag(-fstrict-flex-arrays=3 DECOUPLED_HAVE_STRICT_FLEX_ARRAYS)
@@ -12,12 +12,8 @@ endif()
 target_compile_definitions(decoupled_flags INTERFACE _GLIBCXX_ASSERTIONS)
 target_compile_options(decoupled_flags INTERFACE -fstack-protector-strong)
 
+# What follows is for ELF systems; a Windows build brings the options of its own format.
 if(WIN32)
-    # Address space layout randomisation with a 64-bit base, and no executable data. The
-    # stack protector's runtime is a library of its own there (libssp), which the option
-    # brings in at link time.
-    target_link_options(decoupled_flags INTERFACE -fstack-protector-strong
-        LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
     return()
 endif()
 
@@ -29,8 +25,9 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
     target_compile_options(decoupled_flags INTERFACE -fcf-protection=full)
 endif()
 
-target_link_options(decoupled_flags INTERFACE LINKER:-z,noexecstack LINKER:-z,relro LINKER:-z,now)
+target_link_options(decoupled_executable_flags INTERFACE
+    LINKER:-z,noexecstack LINKER:-z,relro LINKER:-z,now)
 if(NOT DECOUPLED_STATIC)
-    target_link_options(decoupled_flags INTERFACE
+    target_link_options(decoupled_executable_flags INTERFACE
         LINKER:--as-needed LINKER:--no-copy-dt-needed-entries)
 endif()

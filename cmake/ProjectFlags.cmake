@@ -1,9 +1,16 @@
 # SPDX-License-Identifier: MIT-0
-# Flags for the project's own targets, carried by one interface target that each of them
-# links privately; nothing here touches third-party code. Warnings become errors in the
-# project's own presets (CMAKE_COMPILE_WARNING_AS_ERROR), not for everyone who builds it.
-
+# Flags of the project's own targets, carried by two interface targets; nothing here touches
+# a parent project's targets or third-party code. Warnings become errors in the project's
+# own presets (CMAKE_COMPILE_WARNING_AS_ERROR), not for everyone who builds it.
+#
+# decoupled_flags: every target of the project links it privately. Its compile options stay
+# with the target; its link options are what the compiled objects need wherever they are
+# linked (a sanitizer's or coverage's runtime), so a library passes on those alone.
+# decoupled_executable_flags: the project's own executables and modules only; the link
+# options of a finished binary, which a parent project's binaries never get.
 add_library(decoupled_flags INTERFACE)
+add_library(decoupled_executable_flags INTERFACE)
+target_link_libraries(decoupled_executable_flags INTERFACE decoupled_flags)
 
 target_compile_features(decoupled_flags INTERFACE cxx_std_17)
 
@@ -18,11 +25,6 @@ target_compile_options(decoupled_flags INTERFACE
     ${common_warnings}
     $<$<COMPILE_LANGUAGE:CXX>:${cxx_warnings}>
     $<$<COMPILE_LANG_AND_ID:CXX,GNU>:${gnu_cxx_warnings}>)
-
-if(MINGW)
-    # Nothing of the MinGW-w64 runtime has to be found when the program starts.
-    target_link_options(decoupled_flags INTERFACE -static)
-endif()
 
 if(DECOUPLED_STATIC)
     # Lets the linker drop every function and object the program never reaches.

@@ -9,8 +9,9 @@ Decoupled::Decoupled() = default;
 Decoupled::~Decoupled() = default;
 
 void Decoupled::setThing(std::unique_ptr<IThing> newThing) {
-    // A plain move-assignment would store the new thing before deleting the
-    // old one; the old one must be gone first.
+    // A plain move-assignment stores the new thing before it deletes the old one, so
+    // whatever the old thing's destructor reaches would find the new thing here already.
+    // Emptied first, the holder holds nothing while the old thing goes.
     thing.reset();
     thing = std::move(newThing);
 }

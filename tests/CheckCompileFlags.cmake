@@ -5,6 +5,7 @@
 # (-E -dM), and the state of each option after the whole command line (-Q --help=common).
 # Usage: cmake -DDATABASE=<compile_commands.json> -DSOURCE_DIR=<dir> -DX86_64=<bool>
 #              -DSTRICT_FLEX_ARRAYS=<bool> -P CheckCompileFlags.cmake
+cmake_minimum_required(VERSION 3.25)
 
 # <reason> for each regex that the compiler's <text> does not match.
 set(macro_checks
@@ -35,9 +36,13 @@ file(READ "${DATABASE}" database)
 string(JSON count LENGTH "${database}")
 math(EXPR last "${count} - 1")
 set(checked 0)
+cmake_path(APPEND SOURCE_DIR src OUTPUT_VARIABLE sources)
+cmake_path(APPEND SOURCE_DIR tests OUTPUT_VARIABLE tests)
 foreach(index RANGE ${last})
     string(JSON file GET "${database}" ${index} file)
-    if(NOT file MATCHES "^${SOURCE_DIR}/(src|tests)/")
+    cmake_path(IS_PREFIX sources "${file}" NORMALIZE in_sources)
+    cmake_path(IS_PREFIX tests "${file}" NORMALIZE in_tests)
+    if(NOT in_sources AND NOT in_tests)
         continue()
     endif()
     string(JSON directory GET "${database}" ${index} directory)

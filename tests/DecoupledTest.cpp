@@ -25,7 +25,6 @@ using testing::StrictMock;
 using testing::Throw;
 
 // A thing the project does not contain: the holder must work with any IThing.
-// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): IThing forbids copy and move
 class FakeThing : public IThing {
 public:
     MOCK_METHOD(std::string, getName, (), (override));

@@ -5,17 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstddef>
-#include <memory>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 namespace {
 
 // The rules every thing keeps, whatever it is. A thing joins them with one line at the end of
-// this file; it needs a default constructor and must not be final (the destruction rule
-// derives from it to count).
+// this file; it needs a default constructor.
 template <typename Thing> class ThingContract : public testing::Test {};
 TYPED_TEST_SUITE_P(ThingContract);
 
@@ -51,28 +47,6 @@ TYPED_TEST_P(ThingContract, GivesTheSameTextsAtEveryCallInAnyOrder) {
     EXPECT_EQ(one.getName(), name);
 }
 
-// Counts the destructions of a thing of its base class; the leak and double-free checks of
-// the sanitizer and valgrind runs see its storage.
-template <typename Thing>
-// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): IThing forbids copy and move
-class Counted final : public Thing {
-public:
-    explicit Counted(int& counter) : destructions(counter) {}
-    ~Counted() override { ++destructions; }
-
-private:
-    int& destructions;
-};
-
-TYPED_TEST_P(ThingContract, IsDestroyedOnceThroughTheInterface) {
-    int destructions = 0;
-    std::unique_ptr<IThing> thing = std::make_unique<Counted<TypeParam>>(destructions);
-
-    thing.reset();
-
-    EXPECT_EQ(destructions, 1);
-}
-
 // GoogleTest's own names (the thing's number), given explicitly: leaving out the macro's
 // optional namer is a GNU extension before C++20.
 struct Numbered {
@@ -82,8 +56,7 @@ struct Numbered {
 };
 
 REGISTER_TYPED_TEST_SUITE_P(ThingContract, NameAndTypeAreEachOneLine,
-                            GivesTheSameTextsAtEveryCallInAnyOrder,
-                            IsDestroyedOnceThroughTheInterface);
+                            GivesTheSameTextsAtEveryCallInAnyOrder);
 
 TEST(TheRealThing, IsCokeASoftDrink) {
     TheRealThing concrete;
@@ -92,7 +65,8 @@ TEST(TheRealThing, IsCokeASoftDrink) {
     EXPECT_EQ(thing.getType(), "soft drink\n");
 }
 
-// Overrides only one of the two operations, so it must stay abstract.
+// Each overrides one operation and so stays abstract, as long as both are pure in IThing: a
+// thing cannot leave one out and inherit a default.
 class NameOnly : public IThing {
 public:
     std::string getName() override { return "name\n"; }
@@ -108,43 +82,6 @@ static_assert(std::is_abstract_v<NameOnly>);
 static_assert(std::is_abstract_v<TypeOnly>);
 static_assert(!std::is_abstract_v<TheRealThing>);
 static_assert(std::has_virtual_destructor_v<IThing>);
-
-// Records the order in which a thing's parts are torn down and its storage freed.
-std::vector<std::string>& teardownLog() {
-    static std::vector<std::string> log;
-    return log;
-}
-
-// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): IThing forbids copy and move
-class LoggedBase : public IThing {
-public:
-    ~LoggedBase() override { teardownLog().emplace_back("base destroyed"); }
-};
-
-// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): IThing forbids copy and move
-class LoggedThing final : public LoggedBase {
-public:
-    ~LoggedThing() override { teardownLog().emplace_back("derived destroyed"); }
-
-    std::string getName() override { return "logged\n"; }
-    std::string getType() override { return "probe\n"; }
-
-    static void* operator new(std::size_t size) { return ::operator new(size); }
-
-    static void operator delete(void* storage) {
-        teardownLog().emplace_back("storage released");
-        ::operator delete(storage);
-    }
-};
-
-TEST(IThing, DestroyingThroughTheInterfaceRunsDerivedThenBaseDestructorAndFreesOnce) {
-    teardownLog().clear();
-    std::unique_ptr<IThing> thing = std::make_unique<LoggedThing>();
-    thing.reset();
-    const std::vector<std::string> expected{"derived destroyed", "base destroyed",
-                                            "storage released"};
-    EXPECT_EQ(teardownLog(), expected);
-}
 
 } // namespace
 

@@ -1,0 +1,55 @@
+# SPDX-License-Identifier: MIT-0
+# Copies the parent project (parent/) to COPY, configures it there in its own source folder
+# with GENERATOR and COMPILER and none of the environment's flags, builds it, and fails if
+# the compile or link line of its own executable carries any option but those that name its
+# inputs and outputs, or if the executable does not print the thing.
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${COPY}")
+file(COPY "${SOURCE}/" DESTINATION "${COPY}")
+set(clean_environment ${CMAKE_COMMAND} -E env --unset=CXXFLAGS --unset=CPPFLAGS --unset=LDFLAGS)
+execute_process(COMMAND ${clean_environment} ${CMAKE_COMMAND} -S . -B . -G ${GENERATOR}
+                        -DCMAKE_CXX_COMPILER=${COMPILER} -DDECOUPLED_SOURCE_DIR=${PROJECT}
+                WORKING_DIRECTORY ${COPY} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} --build . --verbose WORKING_DIRECTORY ${COPY}
+                OUTPUT_VARIABLE log COMMAND_ERROR_IS_FATAL ANY)
+
+# Returns the words of the one line of the build log that matches <regex>.
+function(command_line regex out)
+    string(REPLACE ";" "\\;" escaped "${log}")
+    string(REPLACE "\n" ";" lines "${escaped}")
+    list(FILTER lines INCLUDE REGEX "${regex}")
+    list(LENGTH lines count)
+    if(NOT count EQUAL 1)
+        message(FATAL_ERROR "${count} lines of the build log match ${regex}:\n${log}")
+    endif()
+    separate_arguments(words UNIX_COMMAND "${lines}")
+    set(${out} "${words}" PARENT_SCOPE)
+endfunction()
+
+set(failures "")
+function(expect_only_plain_options what words)
+    foreach(word IN LISTS words)
+        if(word MATCHES "^-" AND NOT word MATCHES "^-(I|o$|c$|MD$|MT$|MF$)")
+            string(APPEND failures "\n  the ${what} line carries ${word}")
+        endif()
+    endforeach()
+    set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+command_line(" -c .*main\\.cpp\"?$" compile)
+command_line(" -o parent_app( |$)" link)
+expect_only_plain_options("parent's compile" "${compile}")
+expect_only_plain_options("parent's link" "${link}")
+# The control: the project's own units do get its options.
+command_line(" -c .*TheRealThing\\.cpp\"?$" own)
+if(NOT "-Wall" IN_LIST own)
+    string(APPEND failures "\n  the project's own compile line lacks -Wall: the log was misread")
+endif()
+
+execute_process(COMMAND ${COPY}/parent_app OUTPUT_VARIABLE output COMMAND_ERROR_IS_FATAL ANY)
+if(NOT output STREQUAL "coke\nsoft drink\n")
+    string(APPEND failures "\n  parent_app printed \"${output}\"")
+endif()
+if(failures)
+    message(FATAL_ERROR "In a parent project:${failures}")
+endif()

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT-0
+#include "GlassHolder.h"
+
+#include <utility>
+
+GlassHolder::GlassHolder(std::unique_ptr<IGlass> held) : glass(std::move(held)) {}
+
+std::string GlassHolder::describe() { return glass->contents(); }
