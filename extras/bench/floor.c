@@ -1,5 +1,6 @@
 /* SPDX-License-Identifier: MIT-0 */
-/* The least any program can do to print the same four lines: one write(2), no library. */
+/* The least a program can do to print the same four lines: the C library's start-up, linked
+   statically as the release program is, and one write(2). */
 #include <unistd.h>
 
 static const char text[] = "main\ncoke\nsoft drink\nmain:END\n";
