@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -19,10 +19,8 @@ int fail(const char* what) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The program's own argument vector, null pointer included.
-    std::vector<char*> command(argv + 1, argv + argc + 1);
-    if (command.size() < 2) {
-        std::fputs("usage: on_hung_up_terminal PROGRAM [ARGUMENT...]\n", stderr);
+    if (argc < 2) {
+        static_cast<void>(std::fputs("usage: on_hung_up_terminal PROGRAM [ARGUMENT...]\n", stderr));
         return EXIT_FAILURE;
     }
     const int primary = posix_openpt(O_RDWR | O_NOCTTY);
@@ -43,6 +41,8 @@ int main(int argc, char** argv) {
     if (secondary != STDOUT_FILENO) {
         close(secondary);
     }
-    execv(command.front(), command.data());
-    return fail(command.front());
+    // The program's argument vector is ours without its first word.
+    char** const command = std::next(argv);
+    execv(*command, command);
+    return fail(*command);
 }
