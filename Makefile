@@ -94,7 +94,7 @@ coverage:
 	ctest --preset coverage
 	mkdir -p build/coverage/report
 	gcovr --root . --filter src/ --exclude-throw-branches --exclude-unreachable-branches \
-	    --print-summary --html-details build/coverage/report/index.html build/coverage
+	    --txt --print-summary --html-details build/coverage/report/index.html build/coverage
 	@echo "HTML report: build/coverage/report/index.html"
 
 # Each extra's step in CI; an extra adds its target as a prerequisite.
