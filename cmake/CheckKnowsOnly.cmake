@@ -10,8 +10,9 @@ cmake_minimum_required(VERSION 3.25)
 
 set(command "")
 set(after_separator FALSE)
-foreach(index RANGE 1 ${CMAKE_ARGC})
-    if(after_separator AND index LESS CMAKE_ARGC)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(index RANGE 1 ${last})
+    if(after_separator)
         list(APPEND command "${CMAKE_ARGV${index}}")
     elseif("${CMAKE_ARGV${index}}" STREQUAL "--")
         set(after_separator TRUE)
@@ -23,8 +24,9 @@ list(JOIN MAY_REACH "\n  " reachable)
 if(CHECK STREQUAL "links")
     execute_process(COMMAND ${command} RESULT_VARIABLE result)
     if(NOT result EQUAL 0)
-        message(FATAL_ERROR "${CLIENT} must link alone: it uses what another unit defines, "
-                            "without a header. It may reach only its own files and\n  ${reachable}")
+        message(FATAL_ERROR "${CLIENT} must link alone, and its link failed (the linker says why "
+                            "above): it uses what another unit defines, as through a function "
+                            "declared by hand. It may reach only its own files and\n  ${reachable}")
     endif()
     return()
 endif()
