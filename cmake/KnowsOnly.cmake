@@ -26,7 +26,7 @@ function(decoupled_knows_only target)
 
     # -MM is g++'s and clang++'s; with another compiler the link check watches alone.
     if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-        decoupled_check_includes(${target} "${headers}" "${may_reach}")
+        decoupled_check_includes(${target} "${headers}")
     else()
         message(STATUS "${target}: no include check with ${CMAKE_CXX_COMPILER_ID}")
     endif()
@@ -41,7 +41,8 @@ function(decoupled_knows_only target)
         "\"${CMAKE_COMMAND}\" -DCHECK=links -DCLIENT=${target} \"-DMAY_REACH=${may_reach}\" -P \"${DECOUPLED_KNOWS_ONLY_CHECK}\" --")
 endfunction()
 
-function(decoupled_check_includes target headers may_reach)
+function(decoupled_check_includes target headers)
+    list(JOIN headers "|" may_reach)
     get_target_property(folder ${target} SOURCE_DIR)
     get_target_property(sources ${target} SOURCES)
     list(TRANSFORM sources PREPEND ${folder}/ REGEX "^[^/]")
