@@ -4,6 +4,7 @@
 
 #include <utility>
 
+// Nothing of the glass is used: knowing its header is the fault.
 GlassHolder::GlassHolder(std::unique_ptr<IGlass> held) : glass(std::move(held)) {}
 
-std::string GlassHolder::describe() { return glassLabel() + glass->contents(); }
+std::string GlassHolder::describe() { return glass->contents(); }
