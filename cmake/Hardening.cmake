@@ -25,6 +25,10 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
     target_compile_options(decoupled_flags INTERFACE -fcf-protection=full)
 endif()
 
+# Options of ELF linkers; a Mach-O linker refuses them.
+if(NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    return()
+endif()
 target_link_options(decoupled_executable_flags INTERFACE
     LINKER:-z,noexecstack LINKER:-z,relro LINKER:-z,now)
 if(NOT DECOUPLED_STATIC)
