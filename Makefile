@@ -12,7 +12,8 @@ JOBS ?= $(shell nproc)
 # do without. The extras may add to both.
 NEEDS_BUILD = cmake=cmake ninja=ninja-build g++=g++
 NEEDS_TESTS = $(NEEDS_BUILD) /usr/include/gtest/gtest.h=libgtest-dev \
-              /usr/include/gmock/gmock.h=libgmock-dev valgrind=valgrind
+              /usr/include/gmock/gmock.h=libgmock-dev valgrind=valgrind clang++=clang \
+              /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux=libclang-rt-14-dev
 NEEDS_LINT = $(NEEDS_TESTS) clang++=clang clang-tidy=clang-tidy clang-format=clang-format \
              cppcheck=cppcheck shellcheck=shellcheck
 NEEDS_COVERAGE = $(NEEDS_TESTS) gcovr=gcovr
@@ -54,14 +55,17 @@ run:
 	$(call build,program)
 	build/program/decoupled
 
-# The suite on the release build, again under ASan and UBSan, then every test of the
-# project's own code and the program itself under valgrind on a dynamically linked build.
+# The suite on the release build, again under ASan and UBSan with g++ and with clang++, then
+# every test of the project's own code and the program itself under valgrind on a dynamically
+# linked build.
 test:
 	$(call ensure,$(NEEDS_TESTS))
 	$(call build,release)
-	ctest --preset release
+	ctest --preset release --parallel $(JOBS)
 	$(call build,dev)
-	ctest --preset dev
+	ctest --preset dev --parallel $(JOBS)
+	$(call build,dev-clang)
+	ctest --preset dev-clang --parallel $(JOBS)
 	$(call build,memcheck)
 	cd build/memcheck && ctest -T memcheck -LE script -j $(JOBS) --output-on-failure --no-tests=error | \
 	    $(MEMCHECK_FRAME) || { \
