@@ -76,7 +76,7 @@ test:
 lint:
 	$(call ensure,$(NEEDS_LINT))
 	$(call build,clang)
-	ctest --preset clang
+	ctest --preset clang --parallel $(JOBS)
 	echo $(TIDIED) | xargs -n 1 -P $(JOBS) clang-tidy -p build/clang --quiet 2>&1 | \
 	    { grep -v -E $(TIDY_COUNTS) || true; }
 	clang-format --dry-run --Werror $(FORMATTED) || \
