@@ -3,8 +3,9 @@
 # compile database DATABASE has each hardening option in effect. It asks g++ itself, so an
 # option that a later one cancels counts as missing: the macros the code would see
 # (-E -dM), and the state of each option after the whole command line (-Q --help=common).
-# Usage: cmake -DDATABASE=<compile_commands.json> -DSOURCE_DIR=<dir> -DX86_64=<bool>
+# Usage: cmake -DDATABASE=<compile_commands.json> -DSOURCE_DIR=<dir> -DPROCESSOR=<name>
 #              -DSTRICT_FLEX_ARRAYS=<bool> -P CheckCompileFlags.cmake
+# PROCESSOR is CMAKE_SYSTEM_PROCESSOR, which decides the control-flow options expected.
 cmake_minimum_required(VERSION 3.25)
 
 # <reason> for each regex that the compiler's <text> does not match.
@@ -14,8 +15,13 @@ set(macro_checks
     "#define __SSP_STRONG__ 3\n" "-fstack-protector-strong not in effect")
 set(option_checks
     "-fstack-clash-protection[ \t]+\\[enabled\\]" "-fstack-clash-protection not in effect")
-if(X86_64)
+if(PROCESSOR MATCHES "^(x86_64|AMD64)$")
     list(APPEND macro_checks "#define __CET__ 3\n" "-fcf-protection=full not in effect")
+elseif(PROCESSOR MATCHES "^(aarch64|arm64)$")
+    # -mbranch-protection=standard: signed return addresses (PAC) and branch targets (BTI).
+    list(APPEND macro_checks
+        "#define __ARM_FEATURE_PAC_DEFAULT [1-9]\n" "return address signing (PAC) not in effect"
+        "#define __ARM_FEATURE_BTI_DEFAULT 1\n" "branch target identification (BTI) not in effect")
 endif()
 if(STRICT_FLEX_ARRAYS)
     list(APPEND option_checks "-fstrict-flex-arrays=[ \t]+3\n" "-fstrict-flex-arrays=3 not in effect")
