@@ -23,6 +23,10 @@ target_compile_options(decoupled_flags INTERFACE -fstack-clash-protection
     "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
     target_compile_options(decoupled_flags INTERFACE -fcf-protection=full)
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+    # Signed return addresses (PAC) and indirect branches to marked targets only (BTI); on
+    # a processor without them the instructions do nothing.
+    target_compile_options(decoupled_flags INTERFACE -mbranch-protection=standard)
 endif()
 
 # Options of ELF linkers; a Mach-O linker refuses them.
