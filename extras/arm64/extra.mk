@@ -11,7 +11,7 @@ ARM64_RUN = qemu-aarch64 -L /usr/aarch64-linux-gnu
 # The native suite's cases that a cross build leaves out (they build projects of their own).
 ARM64_NATIVE_ONLY = ^(Design\.|Build\.ParentProject)
 
-.PHONY: test-arm64 bench-arm64
+.PHONY: test-arm64 measure-arm64
 
 test-arm64:
 	tools/ensure-packages $(NEEDS_ARM64)
@@ -26,7 +26,7 @@ ci-extras: test-arm64
 
 # Figures, not goals: the suite under qemu beside the same cases and the whole suite run
 # natively, then the program's start-up under qemu beside the x86-64 release program.
-bench-arm64: test-arm64
+measure-arm64: test-arm64
 	tools/ensure-packages $(NEEDS_TESTS) hyperfine=hyperfine
 	$(call build,release)
 	hyperfine --warmup 1 --runs $${RUNS:-5} \
