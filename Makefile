@@ -20,6 +20,8 @@ NEEDS_COVERAGE = $(NEEDS_TESTS) gcovr=gcovr
 WISHES =
 # $(call ensure,NEEDS)
 ensure = tools/ensure-packages $(1) --wish $(WISHES)
+# $(call hint,WHAT): after a failed check, what mends it or shows it again. No commas in WHAT.
+hint = { echo "lint failed: $(1)." >&2; exit 1; }
 
 # What make lint reads; the extras add their own files.
 TIDIED = $(wildcard src/*.cpp tests/*.cpp)
@@ -40,7 +42,7 @@ MEMCHECK_FRAME = awk '/^   (Site|Build name): |^Create new tag: |^-- Processing 
                       /^Memory checking results:$$/ { held = $$0; next } \
                       held != "" { print held; held = "" } { print }'
 
-.PHONY: run test lint format coverage ci-extras clean
+.PHONY: run test lint lint-quick lint-format lint-shell lint-cppcheck format coverage ci-extras clean
 
 # $(call build,PRESET[,CMAKE ARGUMENTS[,TARGET]])
 define build
@@ -71,18 +73,31 @@ test:
 	    $(MEMCHECK_FRAME) || { \
 	    grep -L 'ERROR SUMMARY: 0 errors' Testing/Temporary/MemoryChecker.*.log | xargs cat; exit 1; }
 
-# The clang build proves the strict warnings clean under clang++ too, and gives
-# clang-tidy its compilation database.
-lint:
+# The checks that build nothing answer first, in seconds: the formatting, the shell scripts,
+# and whatever an extra adds to lint-quick; then cppcheck. Then the clang build, which proves
+# the strict warnings clean under clang++ too, and clang-tidy on its compilation database.
+# Each failure names the command that mends it or shows it again.
+lint: lint-quick lint-cppcheck
 	$(call ensure,$(NEEDS_LINT))
-	$(call build,clang)
-	ctest --preset clang --parallel $(JOBS)
+	$(call build,clang) || $(call hint,cmake --build --preset clang shows it again)
+	ctest --preset clang --parallel $(JOBS) || $(call hint,ctest --preset clang runs the suite again)
 	echo $(TIDIED) | xargs -n 1 -P $(JOBS) clang-tidy -p build/clang --quiet 2>&1 | \
-	    { grep -v -E $(TIDY_COUNTS) || true; }
-	clang-format --dry-run --Werror $(FORMATTED) || \
-	    { echo "The formatting differs from .clang-format: make format rewrites it." >&2; exit 1; }
-	$(CPPCHECK) $(CPPCHECKED)
-	shellcheck $(SHELL_SCRIPTS)
+	    { grep -v -E $(TIDY_COUNTS) || true; } || \
+	    $(call hint,clang-tidy -p build/clang FILE shows one file's findings again)
+
+lint-quick: lint-format lint-shell
+
+lint-format:
+	tools/ensure-packages clang-format=clang-format
+	clang-format --dry-run --Werror $(FORMATTED) || $(call hint,make format rewrites the files)
+
+lint-shell:
+	tools/ensure-packages shellcheck=shellcheck
+	shellcheck $(SHELL_SCRIPTS) || $(call hint,make lint-shell shows the findings again)
+
+lint-cppcheck:
+	tools/ensure-packages cppcheck=cppcheck
+	$(CPPCHECK) $(CPPCHECKED) || $(call hint,make lint-cppcheck shows the findings again)
 
 format:
 	tools/ensure-packages clang-format=clang-format
