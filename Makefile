@@ -118,6 +118,7 @@ coverage:
 
 # Each extra's step in CI; an extra adds its target as a prerequisite.
 ci-extras:
+	@$(if $^,:,echo "ci-extras: no extra is left in extras/, so there is no extra step")
 
 clean:
 	rm -rf build
