@@ -123,4 +123,5 @@ ci-extras:
 clean:
 	rm -rf build
 
--include $(sort $(wildcard extras/*/extra.mk))
+# A hidden folder of the top (a CI service's, say) may add to them the same way.
+-include $(sort $(wildcard extras/*/extra.mk)) $(wildcard .[!.]*/extra.mk)
