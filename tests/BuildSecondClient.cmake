@@ -1,15 +1,20 @@
 # SPDX-License-Identifier: MIT-0
 # Configures and builds the second client's project (second-client/) afresh in BUILD, with
 # GENERATOR and COMPILER and the cache SETTINGS ("NAME=VALUE|..."; a setting of the compiler
-# wins). Passes when the build succeeds, EXPECTED is empty and its program prints the glass,
-# or when it fails and its output matches the regex EXPECTED.
+# wins), taking the design check from the source folder PROJECT or, when PREFIX is given, from
+# the project installed there. Passes when the build succeeds, EXPECTED is empty and its
+# program prints the glass, or when it fails and its output matches the regex EXPECTED.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${BUILD}")
 string(REPLACE "|" ";" settings "${SETTINGS}")
 list(TRANSFORM settings PREPEND -D)
+if(PREFIX)
+    set(taken -DCMAKE_PREFIX_PATH=${PREFIX})
+else()
+    set(taken -DDECOUPLED_SOURCE_DIR=${PROJECT})
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -G ${GENERATOR}
-                        -DCMAKE_CXX_COMPILER=${COMPILER} -DDECOUPLED_SOURCE_DIR=${PROJECT}
-                        ${settings}
+                        -DCMAKE_CXX_COMPILER=${COMPILER} ${taken} ${settings}
                 OUTPUT_VARIABLE log ERROR_VARIABLE log COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD}
                 RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
