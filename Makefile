@@ -42,7 +42,8 @@ MEMCHECK_FRAME = awk '/^   (Site|Build name): |^Create new tag: |^-- Processing 
                       /^Memory checking results:$$/ { held = $$0; next } \
                       held != "" { print held; held = "" } { print }'
 
-.PHONY: run test lint lint-quick lint-format lint-shell lint-cppcheck format coverage ci-extras clean
+.PHONY: run test lint lint-quick lint-format lint-shell lint-cppcheck format coverage install ci-extras \
+        clean
 
 # $(call build,PRESET[,CMAKE ARGUMENTS[,TARGET]])
 define build
@@ -115,6 +116,14 @@ coverage:
 	gcovr --root . --filter src/ --exclude-throw-branches --exclude-unreachable-branches \
 	    --txt --print-summary --html-details build/coverage/report/index.html build/coverage
 	@echo "HTML report: build/coverage/report/index.html"
+
+# The release program, its manual page and documents, and what another project builds on,
+# under PREFIX, staged under DESTDIR when it is given, as distributions' tools expect.
+PREFIX ?= /usr/local
+install:
+	$(call ensure,$(NEEDS_BUILD))
+	$(call build,program)
+	DESTDIR="$(DESTDIR)" cmake --install build/program --prefix "$(PREFIX)"
 
 # Each extra's step in CI; an extra adds its target as a prerequisite.
 ci-extras:
