@@ -26,8 +26,8 @@ if(NOT output STREQUAL OUTPUT)
     string(APPEND failures "\n  the installed program printed \"${output}\"")
 endif()
 
-# Each of these patterns names one file of the install; every header of src/ but the
-# program's own is installed.
+# Each of these patterns names one file of the install; so does each of LIBRARY_HEADERS
+# ("|"-separated names), the headers of the installed libraries.
 set(expected
     "bin/decoupled" "share/man/man1/decoupled\\.1(\\.gz)?" "share/doc/decoupled/LICENSE"
     "share/doc/decoupled/README\\.md" "lib[^/]*/libdecoupled_holder\\.a" "lib[^/]*/libdecoupled_things\\.a")
@@ -36,12 +36,7 @@ foreach(file IN ITEMS -config -config-version -targets "-targets-[a-z]+" /KnowsO
     string(REGEX REPLACE "^/" "" file "${file}")
     list(APPEND expected "lib[^/]*/cmake/decoupled/${file}\\.cmake")
 endforeach()
-# The program's own headers (PROGRAM_HEADERS, "|"-separated) are no library's.
-file(GLOB headers RELATIVE ${PROJECT}/src ${PROJECT}/src/*.h)
-string(REPLACE "|" ";" program_headers "${PROGRAM_HEADERS}")
-if(program_headers)
-    list(REMOVE_ITEM headers ${program_headers})
-endif()
+string(REPLACE "|" ";" headers "${LIBRARY_HEADERS}")
 list(TRANSFORM headers REPLACE "^(.*)\\.h$" "include/decoupled/\\1\\\\.h")
 file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
 foreach(pattern IN LISTS expected headers)
