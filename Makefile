@@ -14,7 +14,7 @@ NEEDS_BUILD = cmake=cmake ninja=ninja-build g++=g++
 NEEDS_TESTS = $(NEEDS_BUILD) /usr/include/gtest/gtest.h=libgtest-dev \
               /usr/include/gmock/gmock.h=libgmock-dev valgrind=valgrind clang++=clang \
               /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux=libclang-rt-14-dev
-NEEDS_LINT = $(NEEDS_TESTS) clang++=clang clang-tidy=clang-tidy clang-format=clang-format \
+NEEDS_LINT = $(NEEDS_TESTS) clang-tidy=clang-tidy clang-format=clang-format \
              cppcheck=cppcheck shellcheck=shellcheck
 NEEDS_COVERAGE = $(NEEDS_TESTS) gcovr=gcovr
 WISHES =
