@@ -118,12 +118,14 @@ coverage:
 	@echo "HTML report: build/coverage/report/index.html"
 
 # The release program, its manual page and documents, and what another project builds on,
-# under PREFIX, staged under DESTDIR when it is given, as distributions' tools expect.
+# under PREFIX, staged under DESTDIR when it is given, as distributions' tools expect. The
+# build is configured for PREFIX: the folders it installs to depend on it (lib/<multiarch>
+# under /usr on Debian, lib under /usr/local).
 PREFIX ?= /usr/local
 install:
 	$(call ensure,$(NEEDS_BUILD))
-	$(call build,program)
-	DESTDIR="$(DESTDIR)" cmake --install build/program --prefix "$(PREFIX)"
+	$(call build,program,"-DCMAKE_INSTALL_PREFIX=$(PREFIX)")
+	DESTDIR="$(DESTDIR)" cmake --install build/program
 
 # Each extra's step in CI; an extra adds its target as a prerequisite.
 ci-extras:
