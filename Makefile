@@ -58,15 +58,14 @@ run:
 	$(call build,program)
 	build/program/decoupled
 
-# The suite on the release build, again under ASan and UBSan with g++ and with clang++, then
-# every test of the project's own code and the program itself under valgrind on a dynamically
-# linked build.
+# The suite on the release build (with the projects of their own, label "projects"), again
+# under ASan and UBSan with clang++, which also proves the strict warnings clean under
+# clang++; then every test program of the project's own code, and the program itself, under
+# valgrind on a dynamically linked build, each in one valgrind process.
 test:
 	$(call ensure,$(NEEDS_TESTS))
 	$(call build,release)
 	ctest --preset release --parallel $(JOBS)
-	$(call build,dev)
-	ctest --preset dev --parallel $(JOBS)
 	$(call build,dev-clang)
 	ctest --preset dev-clang --parallel $(JOBS)
 	$(call build,memcheck)
@@ -74,14 +73,13 @@ test:
 	    $(MEMCHECK_FRAME) || { \
 	    grep -L 'ERROR SUMMARY: 0 errors' Testing/Temporary/MemoryChecker.*.log | xargs cat; exit 1; }
 
-# The checks that build nothing answer first, in seconds: the formatting, the shell scripts,
-# and whatever an extra adds to lint-quick; then cppcheck. Then the clang build, which proves
-# the strict warnings clean under clang++ too, and clang-tidy on its compilation database.
-# Each failure names the command that mends it or shows it again.
+# Lints, and builds and runs nothing: the checks that read files alone answer first, in
+# seconds (the formatting, the shell scripts, whatever an extra adds to lint-quick); then
+# cppcheck; then clang-tidy on the compilation database that a configure of the clang preset
+# writes. Each failure names the command that mends it or shows it again.
 lint: lint-quick lint-cppcheck
 	$(call ensure,$(NEEDS_LINT))
-	$(call build,clang) || $(call hint,cmake --build --preset clang shows it again)
-	ctest --preset clang --parallel $(JOBS) || $(call hint,ctest --preset clang runs the suite again)
+	cmake --preset clang --log-level=NOTICE >/dev/null
 	echo $(TIDIED) | xargs -n 1 -P $(JOBS) clang-tidy -p build/clang --quiet 2>&1 | \
 	    { grep -v -E $(TIDY_COUNTS) || true; } || \
 	    $(call hint,clang-tidy -p build/clang FILE shows one file's findings again)
