@@ -18,6 +18,8 @@ NEEDS_LINT = $(NEEDS_TESTS) clang-tidy=clang-tidy clang-format=clang-format \
              cppcheck=cppcheck shellcheck=shellcheck
 NEEDS_COVERAGE = $(NEEDS_TESTS) gcovr=gcovr
 WISHES =
+space := $(subst ,, )
+comma := ,
 # $(call ensure,NEEDS)
 ensure = tools/ensure-packages $(1) --wish $(WISHES)
 # $(call hint,WHAT): after a failed check, what mends it or shows it again. No commas in WHAT.
@@ -43,7 +45,7 @@ MEMCHECK_FRAME = awk '/^   (Site|Build name): |^Create new tag: |^-- Processing 
                       held != "" { print held; held = "" } { print }'
 
 .PHONY: run test lint lint-quick lint-format lint-shell lint-cppcheck format coverage install ci-extras \
-        clean
+        ci-extras-list clean
 
 # $(call build,PRESET[,CMAKE ARGUMENTS[,TARGET]])
 define build
@@ -125,12 +127,17 @@ install:
 	$(call build,program,"-DCMAKE_INSTALL_PREFIX=$(PREFIX)")
 	DESTDIR="$(DESTDIR)" cmake --install build/program
 
-# Each extra's step in CI; an extra adds its target as a prerequisite.
+# Each extra's step in CI: an extra adds its target to CI_EXTRAS. The hosted CI runs each in
+# a job of its own (ci-extras-list), a plain CI one after another (ci-extras).
+CI_EXTRAS =
 ci-extras:
 	@$(if $^,:,echo "ci-extras: no extra is left in extras/, so there is no extra step")
+ci-extras-list:
+	@echo '[$(subst $(space),$(comma),$(patsubst %,"%",$(strip $(CI_EXTRAS))))]'
 
 clean:
 	rm -rf build
 
 # A hidden folder of the top (a CI service's, say) may add to them the same way.
 -include $(sort $(wildcard extras/*/extra.mk)) $(wildcard .[!.]*/extra.mk)
+ci-extras: $(CI_EXTRAS)

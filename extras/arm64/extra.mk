@@ -8,8 +8,6 @@ NEEDS_ARM64 = cmake=cmake ninja=ninja-build aarch64-linux-gnu-g++=g++-aarch64-li
 ARM64_GTEST = build/arm64-googletest
 # The emulator as the toolchain file sets it, for runs by hand.
 ARM64_RUN = qemu-aarch64 -L /usr/aarch64-linux-gnu
-# The native suite's cases that a cross build leaves out (they build projects of their own).
-ARM64_NATIVE_ONLY = ^(Design\.|Build\.ParentProject)
 
 .PHONY: test-arm64 measure-arm64
 
@@ -22,7 +20,7 @@ test-arm64:
 	cmake --install $(ARM64_GTEST) >/dev/null
 	$(call build,linux-arm64,"-DGTest_DIR=$(CURDIR)/$(ARM64_GTEST)/installed/lib/cmake/GTest")
 	ctest --preset linux-arm64 --parallel $(JOBS)
-ci-extras: test-arm64
+CI_EXTRAS += test-arm64
 
 # Figures, not goals: the suite under qemu beside the same cases and the whole suite run
 # natively, then the program's start-up under qemu beside the x86-64 release program.
@@ -31,7 +29,7 @@ measure-arm64: test-arm64
 	$(call build,release)
 	hyperfine --warmup 1 --runs $${RUNS:-5} \
 	    -n 'suite under qemu' 'ctest --preset linux-arm64 --parallel $(JOBS)' \
-	    -n 'same cases, native' "ctest --preset release --parallel $(JOBS) -E '$(ARM64_NATIVE_ONLY)'" \
+	    -n 'same cases, native' "ctest --preset release --parallel $(JOBS) -LE projects" \
 	    -n 'whole suite, native' 'ctest --preset release --parallel $(JOBS)'
 	hyperfine -N --warmup 20 --runs $${STARTS:-300} \
 	    -n 'aarch64 under qemu' '$(ARM64_RUN) build/linux-arm64/decoupled' \

@@ -14,7 +14,7 @@ bench:
 # CI's step: the whole benchmark in a few rounds, to show that it runs; its figures mean little.
 bench-briefly:
 	ROUNDS=4 RUNS=5 MEMORY_RUNS=3 extras/bench/run
-ci-extras: bench-briefly
+CI_EXTRAS += bench-briefly
 
 # Rewrites startup.order from a run of the unordered release link, unstripped.
 startup-order:

@@ -22,4 +22,4 @@ package-check: package
 	extras/package/check-deb build/package
 	cd build/package && sha256sum *.deb *.tar.gz >first.sha256 && cpack >/dev/null && \
 	    sha256sum --check --quiet first.sha256 || { echo "package-check: not reproducible" >&2; exit 1; }
-ci-extras: package-check
+CI_EXTRAS += package-check

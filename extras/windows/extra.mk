@@ -21,4 +21,4 @@ test-windows:
 	cmake --install $(WINDOWS_GTEST) >/dev/null
 	$(call build,windows,"-DGTest_DIR=$(CURDIR)/$(WINDOWS_GTEST)/installed/lib/cmake/GTest")
 	ctest --preset windows --parallel $(JOBS)
-ci-extras: test-windows
+CI_EXTRAS += test-windows
