@@ -15,4 +15,4 @@ recipe:
 extras-check:
 	$(call ensure,$(NEEDS_TEMPLATE_CHECKS))
 	extras/template-checks/check-template extras
-ci-extras: recipe extras-check
+CI_EXTRAS += recipe extras-check
