@@ -218,7 +218,9 @@ set(PROJECT [==[@project@]==])
         target_link_directories(${client}_links_alone PRIVATE
                                 $<TARGET_PROPERTY:${client},LINK_DIRECTORIES>)
         target_link_libraries(${client}_links_alone PRIVATE ${outside})
-        set_target_properties(${client}_links_alone PROPERTIES
+        # Built with its client: not by default when the client is not.
+        get_target_property(excluded ${client} EXCLUDE_FROM_ALL)
+        set_target_properties(${client}_links_alone PROPERTIES EXCLUDE_FROM_ALL "${excluded}"
             RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/decoupled_knows_only
             RULE_LAUNCH_LINK "${check} -DCHECK=links -P \"${script}\" --")
     endforeach()
