@@ -1,13 +1,13 @@
 # SPDX-License-Identifier: MIT-0
 # The checks behind decoupled_knows_only (KnowsOnly.cmake), run as the client's launchers:
 # cmake -DDATA=<file> -DCHECK=includes|links -P CheckKnowsOnly.cmake -- <the command>
-# DATA names what KnowsOnly.cmake wrote for the client: CLIENT, DECLARED, MAY_REACH, OWN, OTHERS
-# and PROGRAMS (what its libraries and programs list), PROJECT (its source and build folders),
-# GENERATED (the folders of what the build generates for it). The include check runs the
-# compile, then reads the compiler's dependency file: the unit may reach a file of MAY_REACH or
-# OWN or in GENERATED, or one outside PROJECT that no other target lists; when it reaches
-# another, its object is removed, so that the next build checks again. The link check runs the
-# link of the client's objects alone. Either verdict comes last, after the compiler's words.
+# DATA names what KnowsOnly.cmake wrote: CLIENT, DECLARED, MAY_REACH, OWN, OTHERS (what other
+# targets list), LIBRARIES (what other libraries list), PROJECT (its source and build folders)
+# and GENERATED (where the build writes for it). The include check runs the compile, then
+# reads its dependency file: the unit may reach MAY_REACH, OWN, GENERATED, and what lies
+# outside PROJECT that no other target lists; when it reaches more, its object is removed, so
+# that the next build checks again. The link check links the client's objects alone. Either
+# verdict comes last, after the compiler's or the linker's words.
 cmake_minimum_required(VERSION 3.25)
 include("${DATA}")
 math(EXPR last "${CMAKE_ARGC} - 1")
@@ -21,7 +21,7 @@ endforeach()
 
 # Files are compared as what they are, links resolved. A file that another library lists is
 # that library's; one that only a program lists too, as IDEs list headers, stays the client's.
-foreach(list IN ITEMS MAY_REACH OWN OTHERS PROGRAMS PROJECT GENERATED)
+foreach(list IN ITEMS MAY_REACH OWN OTHERS LIBRARIES PROJECT GENERATED)
     set(real "")
     foreach(path IN LISTS ${list})
         file(REAL_PATH "${path}" path)
@@ -29,7 +29,7 @@ foreach(list IN ITEMS MAY_REACH OWN OTHERS PROGRAMS PROJECT GENERATED)
     endforeach()
     set(${list} "${real}")
 endforeach()
-list(REMOVE_ITEM OWN ${OTHERS} "")
+list(REMOVE_ITEM OWN ${LIBRARIES} "")
 # What lies in the project, or in what the build generates for the client: <list>_UNDER.
 foreach(list IN ITEMS PROJECT GENERATED)
     list(TRANSFORM ${list} REPLACE "([][+.*?()^$|\\])" "\\\\\\1" OUTPUT_VARIABLE folders)
@@ -51,10 +51,8 @@ string(CONCAT advice " Make the concrete object where the objects are wired toge
                      " hand it to ${CLIENT} through the interface instead.")
 
 if(CHECK STREQUAL "links")
-    execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
-    if(said)
-        message("${said}")
-    endif()
+    execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said
+                    ECHO_OUTPUT_VARIABLE ECHO_ERROR_VARIABLE)
     if(result EQUAL 0)
         return()
     endif()
@@ -129,7 +127,7 @@ foreach(path IN LISTS paths)
     cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE)
     file(REAL_PATH "${path}" real)
     if(NOT (real IN_LIST MAY_REACH OR real IN_LIST OWN OR real MATCHES "${GENERATED_UNDER}")
-       AND (real IN_LIST OTHERS OR real IN_LIST PROGRAMS OR real MATCHES "${PROJECT_UNDER}"))
+       AND (real IN_LIST OTHERS OR real MATCHES "${PROJECT_UNDER}"))
         show(shown "${path}")
         if(NOT path STREQUAL real)
             show(real "${real}")
@@ -144,8 +142,7 @@ endif()
 file(REMOVE "${object}")
 list(REMOVE_DUPLICATES reached)
 list(JOIN reached "\n" reached)
-# The unit named with its route, when the build writes it (a unity source includes the units
-# it gathers) or its precompiled header.
+# The unit with its route: written by the build (a unity source), or with a precompiled header.
 file(REAL_PATH "${unit}" unit BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
 show(shown "${unit}")
 if(unit MATCHES "${GENERATED_UNDER}")
