@@ -1,76 +1,93 @@
 # SPDX-License-Identifier: MIT-0
-# The checks behind decoupled_knows_only (KnowsOnly.cmake); the build runs them as launchers.
-# DATA names the file that KnowsOnly.cmake wrote for the client: CLIENT, MAY_REACH, OWN_FILES,
-# OTHERS_FILES (what other targets list), UNITS and PROJECT (the client's project folder).
-# cmake -DDATA=<file> -DCHECK=includes -P CheckKnowsOnly.cmake -- <the compile command>
-#   runs the compile, then reads the compiler's dependency file: the unit may reach a file
-#   of MAY_REACH, or one of OWN_FILES, or one outside PROJECT that no other target lists.
-#   When it reaches another, the object is removed, so that the next build checks again.
-# cmake -DDATA=<file> -DCHECK=links -P CheckKnowsOnly.cmake -- <the link command>
-#   runs the link of the client's objects alone; when it fails, names the units and symbols.
+# The checks behind decoupled_knows_only (KnowsOnly.cmake), run as the client's launchers:
+# cmake -DDATA=<file> -DCHECK=includes|links -P CheckKnowsOnly.cmake -- <the command>
+# DATA names what KnowsOnly.cmake wrote: CLIENT, DECLARED, MAY_REACH, OWN, OTHERS (what other
+# targets list), LIBRARIES (what other libraries list), PROJECT (its source and build folders)
+# and GENERATED (where the build writes for it). The include check runs the compile, then
+# reads its dependency file: the unit may reach MAY_REACH, OWN, GENERATED, and what lies
+# outside PROJECT that no other target lists; when it reaches more, its object is removed, so
+# that the next build checks again. The link check links the client's objects alone. Either
+# verdict comes last, after the compiler's or the linker's words.
 cmake_minimum_required(VERSION 3.25)
 include("${DATA}")
-
-set(command "")
-set(after_separator FALSE)
+# The command is what follows "--", the sixth argument.
 math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(index RANGE 1 ${last})
-    if(after_separator)
-        list(APPEND command "${CMAKE_ARGV${index}}")
-    elseif("${CMAKE_ARGV${index}}" STREQUAL "--")
-        set(after_separator TRUE)
-    endif()
+foreach(index RANGE 6 ${last})
+    list(APPEND command "${CMAKE_ARGV${index}}")
 endforeach()
-list(JOIN MAY_REACH "\n  " reachable)
+
+# Files are compared as what they are, links resolved. A file that another library lists is
+# that library's; one that only a program lists too, as IDEs list headers, stays the client's.
+foreach(list IN ITEMS MAY_REACH OWN OTHERS LIBRARIES PROJECT GENERATED)
+    set(real "")
+    foreach(path IN LISTS ${list})
+        file(REAL_PATH "${path}" path)
+        list(APPEND real "${path}")
+    endforeach()
+    set(${list} "${real}")
+endforeach()
+list(REMOVE_ITEM OWN ${LIBRARIES} "")
+# What lies in the project, or in what the build generates for the client: <list>_UNDER.
+foreach(list IN ITEMS PROJECT GENERATED)
+    list(TRANSFORM ${list} REPLACE "([][+.*?()^$|\\])" "\\\\\\1" OUTPUT_VARIABLE folders)
+    list(JOIN folders "|" folders)
+    set(${list}_UNDER "^(${folders})/")
+endforeach()
+# show(<out> <path>...): the paths one a line, from the project's top when they lie in it.
+function(show out)
+    list(GET PROJECT 0 top)
+    string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" top "${top}")
+    list(TRANSFORM ARGN REPLACE "^${top}/" "")
+    list(JOIN ARGN "\n   " shown)
+    set(${out} "   ${shown}" PARENT_SCOPE)
+endfunction()
+show(reachable ${MAY_REACH})
+string(CONCAT verdict " ${CLIENT} may know the rest of the build only through\n${reachable}\n"
+                      " as decoupled_knows_only declares at ${DECLARED}, yet its")
+string(CONCAT advice " Make the concrete object where the objects are wired together (in main) and\n"
+                     " hand it to ${CLIENT} through the interface instead.")
 
 if(CHECK STREQUAL "links")
-    execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
-    if(said)
-        message("${said}")
-    endif()
+    execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said
+                    ECHO_OUTPUT_VARIABLE ECHO_ERROR_VARIABLE)
     if(result EQUAL 0)
         return()
     endif()
-    # GNU ld, lld and ld64 name what is missing each in its own words.
-    set(symbols "")
-    string(REGEX MATCHALL "undefined reference to [`'][^\n]*'" found "${said}")
-    list(TRANSFORM found REPLACE "^undefined reference to [`'](.*)'$" "\\1")
-    list(APPEND symbols ${found})
-    string(REGEX MATCHALL "undefined symbol: [^\n]*" found "${said}")
-    list(TRANSFORM found REPLACE "^undefined symbol: " "")
-    list(APPEND symbols ${found})
-    string(REGEX MATCHALL "\"[^\n\"]*\", referenced from" found "${said}")
-    list(TRANSFORM found REPLACE "^\"(.*)\", referenced from$" "\\1")
-    list(APPEND symbols ${found})
+    # GNU ld, lld and ld64 name what is missing each in its own words. A name says what it is:
+    # code of a class (its vtable, its type information, a member of such a class), a function.
+    string(REGEX MATCHALL "undefined reference to [`'][^\n]*'|undefined symbol: [^\n]*|\"[^\n\"]*\", referenced from"
+           symbols "${said}")
+    list(TRANSFORM symbols REPLACE "^(undefined reference to [`']|undefined symbol: |\")" "")
+    list(TRANSFORM symbols REPLACE "('|\", referenced from)$" "")
     list(REMOVE_DUPLICATES symbols)
-    set(using "")
-    foreach(unit IN LISTS UNITS)
-        cmake_path(GET unit FILENAME name)
-        string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" name "${name}")
-        if(said MATCHES "(^|[/\\\\ \t\n])${name}([.:(]|$)")
-            list(APPEND using ${unit})
+    foreach(symbol IN LISTS symbols)
+        string(REGEX REPLACE "^[a-zA-Z ]+ for " "" class "${symbol}")
+        if(class STREQUAL symbol AND symbol MATCHES "^([^(]*)::")
+            set(class "${CMAKE_MATCH_1}")
+        endif()
+        if("vtable for ${class}" IN_LIST symbols OR "typeinfo for ${class}" IN_LIST symbols)
+            list(APPEND used "the class ${class}: ${symbol}")
+        elseif(symbol MATCHES "\\(")
+            list(APPEND used "the function ${symbol}")
+        else()
+            list(APPEND used "${symbol}")
         endif()
     endforeach()
-    if(NOT using)
-        set(using "(the linker names none of them)")
+    set(using ${OWN})
+    list(FILTER using INCLUDE REGEX "\\.(cc|cpp|cxx|c\\+\\+|C)$")
+    if(NOT used)
+        set(used "(see the linker's words above)")
     endif()
-    if(NOT symbols)
-        set(symbols "(see the linker's words above)")
-    endif()
-    list(JOIN using "\n  " using)
-    list(JOIN symbols "\n  " symbols)
-    message(FATAL_ERROR "${CLIENT} must link alone, with only its own objects and the libraries "
-                        "from outside the build, and its link failed. Its units\n  ${using}\n"
-                        "use\n  ${symbols}\nwhich none of its own units defines, as through a "
-                        "function declared by hand. It may reach only its own files and\n  ${reachable}")
+    show(using ${using})
+    list(JOIN used "\n   " used)
+    message(FATAL_ERROR " ${CLIENT} must link alone, with only its own objects and the libraries from\n"
+                        " outside the build.\n${verdict} units\n${using}\n use what none of them defines:\n"
+                        "   ${used}\n${advice}")
 endif()
 
 # The compile command as CMake's Makefile and Ninja generators write it: "-o <object>",
-# "-c <source>", and the dependency file after -MF where the generator asks for one.
-set(object "")
-set(unit "")
-set(depfile "")
-set(previous "")
+# "-c <unit>", "-MF <dependency file>", and "-include <header>" for a precompiled header (each
+# word after -Xclang with clang++). g++ lists the files of its precompiled header when asked.
 foreach(word IN LISTS command)
     if(previous STREQUAL "-o")
         set(object "${word}")
@@ -78,31 +95,24 @@ foreach(word IN LISTS command)
         set(unit "${word}")
     elseif(previous STREQUAL "-MF")
         set(depfile "${word}")
+    elseif(previous STREQUAL "-include")
+        file(REAL_PATH "${word}" precompiled BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+        if(EXISTS "${word}.gch")
+            set(asked -fpch-deps)
+        endif()
     endif()
-    set(previous "${word}")
+    if(NOT word STREQUAL "-Xclang")
+        set(previous "${word}")
+    endif()
 endforeach()
-set(own_depfile FALSE)
-if(depfile STREQUAL "" AND NOT object STREQUAL "")
-    set(depfile "${object}.knows_only.d")
-    set(own_depfile TRUE)
-    list(APPEND command -MD -MF "${depfile}")
-endif()
-
-execute_process(COMMAND ${command} RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the compile of ${unit} failed")
-endif()
-if(unit STREQUAL "" OR NOT EXISTS "${depfile}")
-    message(FATAL_ERROR "${CLIENT}: the include check found no unit or no dependency file in\n"
-                        "  ${command}")
+execute_process(COMMAND ${command} ${asked} RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT EXISTS "${depfile}")
+    message(FATAL_ERROR " ${CLIENT}: the compile of ${unit} failed, or named no dependency file")
 endif()
 
 # A make rule: "target: prerequisite ...", continued over lines with a backslash; a blank
 # inside a path is written "\ ".
 file(READ "${depfile}" rule)
-if(own_depfile)
-    file(REMOVE "${depfile}")
-endif()
 string(REPLACE "\\\n" " " rule "${rule}")
 string(ASCII 31 blank)
 string(REPLACE "\\ " "${blank}" rule "${rule}")
@@ -110,25 +120,39 @@ string(REGEX REPLACE "^[^:]*:(.)" "\\1" rule "${rule}")
 string(REGEX REPLACE "[ \t\r\n]+" ";" paths "${rule}")
 list(TRANSFORM paths REPLACE "${blank}" " ")
 list(REMOVE_ITEM paths "")
-
-cmake_path(SET project NORMALIZE "${PROJECT}/")
-set(reached "")
 foreach(path IN LISTS paths)
-    # The compiler names a file relative to where it ran.
     cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE)
-    cmake_path(IS_PREFIX project "${path}" inside)
-    if(path IN_LIST MAY_REACH)
-        continue()
-    elseif(path IN_LIST OTHERS_FILES OR (inside AND NOT path IN_LIST OWN_FILES))
-        list(APPEND reached "${path}")
+    file(REAL_PATH "${path}" real)
+    if(NOT (real IN_LIST MAY_REACH OR real IN_LIST OWN OR real MATCHES "${GENERATED_UNDER}")
+       AND (real IN_LIST OTHERS OR real MATCHES "${PROJECT_UNDER}"))
+        show(shown "${path}")
+        if(NOT path STREQUAL real)
+            show(real "${real}")
+            string(APPEND shown ", a link to\n${real}")
+        endif()
+        list(APPEND reached "${shown}")
     endif()
 endforeach()
-
-if(reached)
-    file(REMOVE "${object}")
-    list(REMOVE_DUPLICATES reached)
-    list(JOIN reached "\n  " files)
-    message(FATAL_ERROR "${CLIENT} may reach only its own files and\n  ${reachable}\n"
-                        "yet its unit\n  ${unit}\nreaches\n  ${files}\n(its own files are the "
-                        "sources that it lists and no other target of the build lists)")
+if(NOT reached)
+    return()
 endif()
+file(REMOVE "${object}")
+list(REMOVE_DUPLICATES reached)
+list(JOIN reached "\n" reached)
+# The unit with its route: written by the build (a unity source), or with a precompiled header.
+file(REAL_PATH "${unit}" unit BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+show(shown "${unit}")
+if(unit MATCHES "${GENERATED_UNDER}")
+    string(APPEND shown ", which the build writes for ${CLIENT}")
+    file(STRINGS "${unit}" gathered REGEX "^#include")
+    list(TRANSFORM gathered REPLACE "^#include [\"<](.*)[\">]$" "\\1")
+endif()
+if(gathered)
+    show(gathered ${gathered})
+    string(APPEND shown ", gathering\n${gathered}")
+endif()
+if(precompiled MATCHES "${GENERATED_UNDER}")
+    show(precompiled "${precompiled}")
+    string(APPEND shown "\n with the precompiled header\n${precompiled}")
+endif()
+message(FATAL_ERROR "${verdict} unit\n${shown}\n reaches\n${reached}\n${advice}")

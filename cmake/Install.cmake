@@ -27,21 +27,13 @@ else()
     install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
 endif()
 
-# The headers of the libraries, as their targets list them: a thing added to the things'
-# library is installed with it.
-set(headers ${PROJECT_SOURCE_DIR}/src/IThing.h)
-foreach(target IN ITEMS decoupled_things decoupled_holder)
-    get_target_property(sources ${target} SOURCES)
-    get_target_property(folder ${target} SOURCE_DIR)
-    list(FILTER sources INCLUDE REGEX "\\.h$")
-    list(TRANSFORM sources PREPEND ${folder}/)
-    list(APPEND headers ${sources})
-endforeach()
-install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/decoupled COMPONENT development)
-
+# The libraries with their header sets, in include/decoupled/: a thing added to the things'
+# header set is installed with it, and the installed design check knows it for a concrete
+# header of the package.
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/${PROJECT_NAME})
 install(TARGETS decoupled_ithing decoupled_things decoupled_holder EXPORT decoupled
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+        FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/decoupled COMPONENT development)
 install(EXPORT decoupled NAMESPACE decoupled:: FILE ${PROJECT_NAME}-targets.cmake
         DESTINATION ${config_dir} COMPONENT development)
 # Any 1.x serves who asks for 1.0; 2.0 would break what 1.x offered.

@@ -2,19 +2,15 @@
 # decoupled_knows_only(<target> <interface header>...)
 #
 # Declares that <target>, an OBJECT, STATIC or SHARED library, knows the rest of the build only
-# through the interface headers named (relative to the calling folder, or absolute). The build
-# then keeps it to that, in every configuration, tests or not:
-# - the include check runs inside the build's own compile of each of its units and reads the
-#   compiler's own list of what that compile read: it may name no file of the project but the
-#   target's own files and those headers;
-# - the link check links the target's objects alone into an executable with an empty main,
-#   with the target's link options and only the libraries from outside the build: a function
-#   of another unit declared by hand, without its header, fails it.
-# Its own files are its sources (and header sets) that no other target of the build lists; a
-# file that another target lists too is that target's, as its headers are. Either failure
-# names the target, the unit, what it reaches and the headers it may reach.
-# The checks are set up once the whole build is configured, when every target and its
-# sources are known; the file may be included from anywhere (a parent project, an install).
+# through the interface headers named (relative to the calling folder, or absolute). In every
+# configuration, the build then checks each compile of it, through its CXX_COMPILER_LAUNCHER
+# (before any launcher it had): what the compiler read, a precompiled header's files included,
+# may be no file of the project (its source and build folders) but the target's own and those
+# headers; and links its objects alone, through an executable's CXX_LINKER_LAUNCHER, with only
+# the libraries from outside the build. Its own files are its sources and header sets that no
+# other library lists, the installed ones' included, and what the build generates for it.
+# Files are compared as what they are, links resolved (CheckKnowsOnly.cmake). The checks are
+# set up once the whole build is configured; the file may be included from anywhere.
 
 function(decoupled_knows_only target)
     set(headers "")
@@ -22,6 +18,16 @@ function(decoupled_knows_only target)
         cmake_path(ABSOLUTE_PATH header BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
         list(APPEND headers ${header})
     endforeach()
+    # Where it is declared: the line of the call that names it, which a function cannot ask for.
+    cmake_path(RELATIVE_PATH CMAKE_CURRENT_LIST_FILE BASE_DIRECTORY ${PROJECT_SOURCE_DIR}
+               OUTPUT_VARIABLE declared)
+    file(READ ${CMAKE_CURRENT_LIST_FILE} text)
+    string(REGEX REPLACE "([.+])" "\\\\\\1" name "${target}")
+    if(text MATCHES "^(.*\n)?[ \t]*decoupled_knows_only[ \t]*\\([ \t\n]*${name}[ \t\n)]")
+        string(REGEX REPLACE "[^\n]" "" lines "${CMAKE_MATCH_1}")
+        string(LENGTH "_${lines}" line)
+        string(APPEND declared ":${line}")
+    endif()
     if(TARGET ${target})
         get_target_property(aliased ${target} ALIASED_TARGET)
         if(aliased)
@@ -35,14 +41,13 @@ function(decoupled_knows_only target)
                             "${target} must be an OBJECT, STATIC or SHARED library of this "
                             "build, and at least one header named")
     endif()
-    set_target_properties(${target} PROPERTIES
-        DECOUPLED_MAY_REACH "${headers}" DECOUPLED_PROJECT "${PROJECT_SOURCE_DIR}")
-    set_property(GLOBAL APPEND PROPERTY DECOUPLED_KNOWS_ONLY_CLIENTS ${target})
-    get_property(scheduled GLOBAL PROPERTY DECOUPLED_KNOWS_ONLY_SCHEDULED)
-    if(NOT scheduled)
-        set_property(GLOBAL PROPERTY DECOUPLED_KNOWS_ONLY_SCHEDULED TRUE)
+    set_target_properties(${target} PROPERTIES DECOUPLED_MAY_REACH "${headers}"
+        DECOUPLED_PROJECT "${PROJECT_SOURCE_DIR};${PROJECT_BINARY_DIR}" DECOUPLED_DECLARED "${declared}")
+    get_property(clients GLOBAL PROPERTY DECOUPLED_KNOWS_ONLY_CLIENTS)
+    if(NOT clients)
         cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _decoupled_knows_only_set_up)
     endif()
+    set_property(GLOBAL APPEND PROPERTY DECOUPLED_KNOWS_ONLY_CLIENTS ${target})
 endfunction()
 
 # <out>: the build's own targets (not imported), folder by folder from <folder>.
@@ -60,22 +65,12 @@ endfunction()
 # only a generator expression can name are left out.
 function(_decoupled_files_of target out)
     get_target_property(folder ${target} SOURCE_DIR)
-    get_target_property(files ${target} SOURCES)
-    if(NOT files)
-        set(files "")
-    endif()
-    foreach(sets IN ITEMS HEADER_SETS INTERFACE_HEADER_SETS)
-        get_target_property(names ${target} ${sets})
-        foreach(name IN LISTS names)
-            if(name STREQUAL "HEADERS")
-                get_target_property(set_files ${target} HEADER_SET)
-            else()
-                get_target_property(set_files ${target} HEADER_SET_${name})
-            endif()
-            if(set_files)
-                list(APPEND files ${set_files})
-            endif()
-        endforeach()
+    get_property(files TARGET ${target} PROPERTY SOURCES)
+    get_property(private TARGET ${target} PROPERTY HEADER_SETS)
+    get_property(public TARGET ${target} PROPERTY INTERFACE_HEADER_SETS)
+    foreach(name IN LISTS private public)
+        get_property(listed TARGET ${target} PROPERTY HEADER_SET_${name})
+        list(APPEND files ${listed})
     endforeach()
     set(absolute "")
     foreach(file IN LISTS files)
@@ -84,7 +79,6 @@ function(_decoupled_files_of target out)
             list(APPEND absolute ${file})
         endif()
     endforeach()
-    list(REMOVE_DUPLICATES absolute)
     set(${out} "${absolute}" PARENT_SCOPE)
 endfunction()
 
@@ -93,9 +87,8 @@ endfunction()
 # code it does not get. A link switched on by any generator expression but LINK_ONLY and
 # BUILD_INTERFACE is left out.
 function(_decoupled_outside_libraries target out)
-    get_target_property(items ${target} LINK_LIBRARIES)
+    get_property(items TARGET ${target} PROPERTY LINK_LIBRARIES)
     set(seen ${target})
-    set(outside "")
     while(items)
         list(POP_FRONT items item)
         string(REGEX REPLACE "^\\$<(LINK_ONLY|BUILD_INTERFACE):(.*)>$" "\\2" item "${item}")
@@ -103,22 +96,14 @@ function(_decoupled_outside_libraries target out)
             continue()
         endif()
         list(APPEND seen ${item})
-        if(NOT TARGET ${item})
-            list(APPEND outside ${item})
-            continue()
+        set(imported TRUE)
+        if(TARGET ${item})
+            get_target_property(imported ${item} IMPORTED)
         endif()
-        get_target_property(aliased ${item} ALIASED_TARGET)
-        if(aliased)
-            list(APPEND items ${aliased})
-            continue()
-        endif()
-        get_target_property(imported ${item} IMPORTED)
         if(imported)
             list(APPEND outside ${item})
-            continue()
-        endif()
-        get_target_property(more ${item} INTERFACE_LINK_LIBRARIES)
-        if(more)
+        else()
+            get_property(more TARGET ${item} PROPERTY INTERFACE_LINK_LIBRARIES)
             list(APPEND items ${more})
         endif()
     endwhile()
@@ -130,84 +115,70 @@ function(_decoupled_knows_only_set_up)
     get_property(clients GLOBAL PROPERTY DECOUPLED_KNOWS_ONLY_CLIENTS)
     # Beside this file, wherever the function is called from.
     set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckKnowsOnly.cmake)
+    # The build's targets, and those the top folder imports: an installed package's headers.
     _decoupled_targets_under(${CMAKE_SOURCE_DIR} targets)
+    get_property(imported DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY IMPORTED_TARGETS)
+    list(APPEND targets ${imported})
     list(REMOVE_DUPLICATES clients)
-
-    # Both checks run as launchers of the build's own commands, which only these generators
-    # take; the include check reads the dependency file that only these compilers write, and
-    # a toolchain for a bare target may link no executable at all.
-    set(includes_checked FALSE)
-    set(links_checked FALSE)
-    set(not_checked "")
-    if(NOT CMAKE_GENERATOR MATCHES "Make|Ninja")
-        set(not_checked "no design check with the ${CMAKE_GENERATOR} generator")
-    else()
+    # Both checks are launchers, which only these generators run; the include check reads the
+    # dependency file that only these compilers write, and a toolchain for a bare target may
+    # link no executable at all.
+    if(CMAKE_GENERATOR MATCHES "Make|Ninja")
         if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT CMAKE_CXX_SIMULATE_ID STREQUAL "MSVC")
-            set(includes_checked TRUE)
-        else()
-            set(not_checked "no include check with ${CMAKE_CXX_COMPILER_ID}; the link check runs")
+            list(APPEND checks includes)
         endif()
         if(NOT CMAKE_TRY_COMPILE_TARGET_TYPE STREQUAL "STATIC_LIBRARY")
-            set(links_checked TRUE)
-        elseif(includes_checked)
-            set(not_checked "no link check, as this toolchain links no executable; the include check runs")
-        else()
-            set(not_checked "no design check with ${CMAKE_CXX_COMPILER_ID} and a toolchain that links no executable")
+            list(APPEND checks links)
         endif()
     endif()
 
     foreach(client IN LISTS clients)
+        if(NOT checks STREQUAL "includes;links")
+            message(STATUS "${client}: the design check runs only \"${checks}\" with this toolchain")
+        endif()
         get_target_property(may_reach ${client} DECOUPLED_MAY_REACH)
         get_target_property(project ${client} DECOUPLED_PROJECT)
+        get_target_property(declared ${client} DECOUPLED_DECLARED)
         _decoupled_files_of(${client} own)
         set(others "")
+        set(libraries "")
         foreach(other IN LISTS targets)
             if(NOT other STREQUAL client)
                 _decoupled_files_of(${other} files)
+                get_target_property(type ${other} TYPE)
                 list(APPEND others ${files})
+                if(NOT type STREQUAL "EXECUTABLE")
+                    list(APPEND libraries ${files})
+                endif()
             endif()
         endforeach()
-        list(REMOVE_DUPLICATES others)
-        # An interface header may be listed by its own target; it stays reachable.
-        list(REMOVE_ITEM others ${may_reach})
-        if(others)
-            list(REMOVE_ITEM own ${others})
-        endif()
-        set(units ${own})
-        list(FILTER units INCLUDE REGEX "\\.(cc|cpp|cxx|c\\+\\+|C)$")
-
+        # What the build generates for a target lies in its own folder: unity sources, a
+        # precompiled header, or the one it reuses, whose own files count as the client's.
+        set(generated "")
+        get_target_property(reused ${client} PRECOMPILE_HEADERS_REUSE_FROM)
+        foreach(target IN LISTS client reused)
+            if(TARGET ${target})
+                get_target_property(folder ${target} BINARY_DIR)
+                list(APPEND generated ${folder}/CMakeFiles/${target}.dir)
+            endif()
+        endforeach()
         # What the check reads, rewritten only when it changes; a change checks the units again.
         set(data ${CMAKE_BINARY_DIR}/decoupled_knows_only/${client}.cmake)
-        string(CONFIGURE [[
-set(CLIENT [==[@client@]==])
-set(MAY_REACH [==[@may_reach@]==])
-set(OWN_FILES [==[@own@]==])
-set(OTHERS_FILES [==[@others@]==])
-set(UNITS [==[@units@]==])
-set(PROJECT [==[@project@]==])
-]] content @ONLY)
+        set(content "")
+        foreach(name IN ITEMS client declared may_reach own others libraries project generated)
+            string(TOUPPER ${name} upper)
+            string(APPEND content "set(${upper} [==[${${name}}]==])\n")
+        endforeach()
         file(CONFIGURE OUTPUT ${data} CONTENT "${content}")
-        set(check "\"${CMAKE_COMMAND}\" \"-DDATA=${data}\"")
 
-        if(not_checked)
-            message(STATUS "${client}: ${not_checked}")
-        endif()
-        if(includes_checked)
-            # Runs whatever launcher the target had, then the compile.
-            get_target_property(folder ${client} SOURCE_DIR)
-            get_target_property(launcher ${client} RULE_LAUNCH_COMPILE)
-            if(NOT launcher)
-                get_property(launcher DIRECTORY ${folder} PROPERTY RULE_LAUNCH_COMPILE)
-            endif()
-            if(NOT launcher)
-                get_property(launcher GLOBAL PROPERTY RULE_LAUNCH_COMPILE)
-            endif()
-            set_property(TARGET ${client} PROPERTY RULE_LAUNCH_COMPILE
-                         "${check} -DCHECK=includes -P \"${script}\" -- ${launcher}")
-            set_property(SOURCE ${units} DIRECTORY ${folder} APPEND PROPERTY OBJECT_DEPENDS
+        if("includes" IN_LIST checks)
+            get_property(launcher TARGET ${client} PROPERTY CXX_COMPILER_LAUNCHER)
+            set_property(TARGET ${client} PROPERTY CXX_COMPILER_LAUNCHER
+                         ${CMAKE_COMMAND} -DDATA=${data} -DCHECK=includes -P ${script} -- ${launcher})
+            set_property(SOURCE ${own} TARGET_DIRECTORY ${client} APPEND PROPERTY OBJECT_DEPENDS
                          ${data} ${script})
         endif()
-        if(NOT links_checked)
+        if(NOT "links" IN_LIST checks)
             continue()
         endif()
         set(main ${CMAKE_BINARY_DIR}/decoupled_knows_only/${client}_links_alone.cpp)
@@ -218,8 +189,12 @@ set(PROJECT [==[@project@]==])
         target_link_directories(${client}_links_alone PRIVATE
                                 $<TARGET_PROPERTY:${client},LINK_DIRECTORIES>)
         target_link_libraries(${client}_links_alone PRIVATE ${outside})
-        set_target_properties(${client}_links_alone PROPERTIES
-            RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/decoupled_knows_only
-            RULE_LAUNCH_LINK "${check} -DCHECK=links -P \"${script}\" --")
+        # Built with its client: not by default when the client is not.
+        get_target_property(excluded ${client} EXCLUDE_FROM_ALL)
+        get_property(launcher TARGET ${client}_links_alone PROPERTY CXX_LINKER_LAUNCHER)
+        set_target_properties(${client}_links_alone PROPERTIES EXCLUDE_FROM_ALL "${excluded}"
+            RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/decoupled_knows_only)
+        set_property(TARGET ${client}_links_alone PROPERTY CXX_LINKER_LAUNCHER
+                     ${CMAKE_COMMAND} -DDATA=${data} -DCHECK=links -P ${script} -- ${launcher})
     endforeach()
 endfunction()
