@@ -62,16 +62,15 @@ run:
 
 # The suite on the release build (with the projects of their own, label "projects"), again
 # under ASan and UBSan with clang++, which also proves the strict warnings clean under
-# clang++; then every test program of the project's own code, and the program itself, under
-# valgrind on a dynamically linked build, each in one valgrind process.
+# clang++; then each test program of the release build, and the program itself linked
+# dynamically, whole under valgrind (label "memcheck").
 test:
 	$(call ensure,$(NEEDS_TESTS))
 	$(call build,release)
 	ctest --preset release --parallel $(JOBS)
 	$(call build,dev-clang)
 	ctest --preset dev-clang --parallel $(JOBS)
-	$(call build,memcheck)
-	cd build/memcheck && ctest -T memcheck -LE script -j $(JOBS) --output-on-failure --no-tests=error | \
+	cd build/release && ctest -T memcheck -L memcheck -j $(JOBS) --output-on-failure --no-tests=error | \
 	    $(MEMCHECK_FRAME) || { \
 	    grep -L 'ERROR SUMMARY: 0 errors' Testing/Temporary/MemoryChecker.*.log | xargs cat; exit 1; }
 
