@@ -9,11 +9,13 @@ SHELL := bash
 JOBS ?= $(shell nproc)
 
 # What each target needs, as COMMAND-OR-FILE=DEBIAN-PACKAGE; WISHES holds what the build can
-# do without. The extras may add to both.
+# do without. The extras may add to both. The sanitizers' runtime is the file that clang++
+# itself finds, and Debian's libclang-rt-dev is the runtime of its default clang, so that
+# no clang release is named here.
 NEEDS_BUILD = cmake=cmake ninja=ninja-build g++=g++
 NEEDS_TESTS = $(NEEDS_BUILD) /usr/include/gtest/gtest.h=libgtest-dev \
               /usr/include/gmock/gmock.h=libgmock-dev valgrind=valgrind clang++=clang \
-              /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux=libclang-rt-14-dev
+              clang++:libclang_rt.asan-$(shell uname -m).a=libclang-rt-dev
 NEEDS_LINT = $(NEEDS_TESTS) clang-tidy=clang-tidy clang-format=clang-format \
              cppcheck=cppcheck shellcheck=shellcheck
 NEEDS_COVERAGE = $(NEEDS_TESTS) gcovr=gcovr
