@@ -40,9 +40,12 @@ function(command_line regex out)
 endfunction()
 
 set(failures "")
+# The options that name inputs and outputs, CMake's own among them: from 3.27 on, where the
+# linker can, it has the link write its dependency file (-Wl,--dependency-file=).
+set(plain_option "^-(I|isystem$|o$|c$|MD$|MT$|MF$|Wl,--dependency-file=)")
 function(expect_only_plain_options what words)
     foreach(word IN LISTS words)
-        if(word MATCHES "^-" AND NOT word MATCHES "^-(I|isystem$|o$|c$|MD$|MT$|MF$)")
+        if(word MATCHES "^-" AND NOT word MATCHES "${plain_option}")
             string(APPEND failures "\n  the ${what} line carries ${word}")
         endif()
     endforeach()
