@@ -40,12 +40,14 @@ function(command_line regex out)
 endfunction()
 
 set(failures "")
-# The options that name inputs and outputs, CMake's own among them: from 3.27 on, where the
-# linker can, it has the link write its dependency file (-Wl,--dependency-file=).
-set(plain_option "^-(I|isystem$|o$|c$|MD$|MT$|MF$|Wl,--dependency-file=)")
+# CMake's own option that names an output: from 3.27 on, where the linker can, it has the
+# link write its dependency file, spelt -Wl,--dependency-file=F with g++ and
+# -Xlinker --dependency-file=F with clang++.
+set(dependency_file "-Wl,--dependency-file=[^;]*|-Xlinker;--dependency-file=[^;]*")
 function(expect_only_plain_options what words)
+    string(REGEX REPLACE "(^|;)(${dependency_file})" "" words "${words}")
     foreach(word IN LISTS words)
-        if(word MATCHES "^-" AND NOT word MATCHES "${plain_option}")
+        if(word MATCHES "^-" AND NOT word MATCHES "^-(I|isystem$|o$|c$|MD$|MT$|MF$)")
             string(APPEND failures "\n  the ${what} line carries ${word}")
         endif()
     endforeach()
