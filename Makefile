@@ -8,12 +8,15 @@ SHELL := bash
 .SHELLFLAGS := -o pipefail -ec
 JOBS ?= $(shell nproc)
 
-# What each target needs, as COMMAND-OR-FILE=DEBIAN-PACKAGE; WISHES holds what the build can
-# do without. The extras may add to both.
+# What each target needs, as NEED=DEBIAN-PACKAGE (a command, a file, or a file the compiler
+# finds: tools/ensure-packages); WISHES holds what the build can do without. The extras may
+# add to both. The sanitizers' runtime is the one clang++ itself finds, and Debian's
+# libclang-rt-dev brings the default clang's, as the clang package brings that clang: no
+# clang release is named here.
 NEEDS_BUILD = cmake=cmake ninja=ninja-build g++=g++
 NEEDS_TESTS = $(NEEDS_BUILD) /usr/include/gtest/gtest.h=libgtest-dev \
               /usr/include/gmock/gmock.h=libgmock-dev valgrind=valgrind clang++=clang \
-              /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux=libclang-rt-14-dev
+              clang++:libclang_rt.asan-$(shell uname -m).a=libclang-rt-dev
 NEEDS_LINT = $(NEEDS_TESTS) clang-tidy=clang-tidy clang-format=clang-format \
              cppcheck=cppcheck shellcheck=shellcheck
 NEEDS_COVERAGE = $(NEEDS_TESTS) gcovr=gcovr

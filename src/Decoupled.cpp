@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT-0
 #include "Decoupled.h"
+#include "IThing.h"
 
 #include <iostream>
+#include <memory>
 #include <utility>
 
 Decoupled::Decoupled() = default;

@@ -2,6 +2,8 @@
 #include "ReasonKeepingBuffer.h"
 
 #include <cerrno>
+#include <ios>
+#include <ostream>
 
 ReasonKeepingBuffer::ReasonKeepingBuffer(std::ostream& stream)
     : served(stream), buffer(stream.rdbuf(this)) {}

@@ -40,7 +40,8 @@ int flushAndReport(const ReasonKeepingBuffer& output) {
 
 int main() {
     bufferStandardOutputFully();
-    ReasonKeepingBuffer output(std::cout);
+    // Not const: std::cout writes through it, which would modify a const object.
+    ReasonKeepingBuffer output(std::cout); // NOLINT(misc-const-correctness)
     std::cout << "main\n";
     Decoupled holder;
     holder.setThing(std::make_unique<TheRealThing>());

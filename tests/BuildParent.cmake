@@ -40,7 +40,12 @@ function(command_line regex out)
 endfunction()
 
 set(failures "")
+# CMake's own option that names an output: from 3.27 on, where the linker can, it has the
+# link write its dependency file, spelt -Wl,--dependency-file=F with g++ and
+# -Xlinker --dependency-file=F with clang++.
+set(dependency_file "-Wl,--dependency-file=[^;]*|-Xlinker;--dependency-file=[^;]*")
 function(expect_only_plain_options what words)
+    string(REGEX REPLACE "(^|;)(${dependency_file})" "" words "${words}")
     foreach(word IN LISTS words)
         if(word MATCHES "^-" AND NOT word MATCHES "^-(I|isystem$|o$|c$|MD$|MT$|MF$)")
             string(APPEND failures "\n  the ${what} line carries ${word}")

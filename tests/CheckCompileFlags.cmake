@@ -2,7 +2,8 @@
 # Fails unless every compile command of the project's own sources (src/, tests/) in the
 # compile database DATABASE has each hardening option in effect. It asks g++ itself, so an
 # option that a later one cancels counts as missing: the macros the code would see
-# (-E -dM), and the state of each option after the whole command line (-Q --help=common).
+# (-E -dM), and the state of each option after the whole command line (-Q --help=...; g++ 13
+# and later list -fstrict-flex-arrays among the C++ options, not the common ones).
 # Usage: cmake -DDATABASE=<compile_commands.json> -DSOURCE_DIR=<dir> -DPROCESSOR=<name>
 #              -DSTRICT_FLEX_ARRAYS=<bool> -P CheckCompileFlags.cmake
 # PROCESSOR is CMAKE_SYSTEM_PROCESSOR, which decides the control-flow options expected.
@@ -24,7 +25,9 @@ elseif(PROCESSOR MATCHES "^(aarch64|arm64)$")
         "#define __ARM_FEATURE_BTI_DEFAULT 1\n" "branch target identification (BTI) not in effect")
 endif()
 if(STRICT_FLEX_ARRAYS)
-    list(APPEND option_checks "-fstrict-flex-arrays=[ \t]+3\n" "-fstrict-flex-arrays=3 not in effect")
+    # g++ lists it as "-fstrict-flex-arrays=<0,3>", then its level.
+    list(APPEND option_checks "-fstrict-flex-arrays=(<[0-9,]+>)?[ \t]+3\n"
+         "-fstrict-flex-arrays=3 not in effect")
 endif()
 
 set(failures "")
@@ -62,7 +65,7 @@ foreach(index RANGE ${last})
 
     execute_process(COMMAND ${arguments} -E -dM "${file}" WORKING_DIRECTORY "${directory}"
                     OUTPUT_VARIABLE macros COMMAND_ERROR_IS_FATAL ANY)
-    execute_process(COMMAND ${arguments} -fsyntax-only -Q --help=common "${file}"
+    execute_process(COMMAND ${arguments} -fsyntax-only -Q --help=common --help=c++ "${file}"
                     WORKING_DIRECTORY "${directory}"
                     OUTPUT_VARIABLE options COMMAND_ERROR_IS_FATAL ANY)
     check("${macros}" "${macro_checks}" "${file}")

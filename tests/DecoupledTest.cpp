@@ -89,7 +89,7 @@ TEST_F(HolderTest, EmptyHolderWritesNothing) {
 TEST_F(HolderTest, NameIsWrittenBeforeTypeIsAsked) {
     auto& fake = handOverFake();
     {
-        InSequence order;
+        const InSequence order;
         EXPECT_CALL(fake, getName()).WillOnce(Return("coke\n"));
         EXPECT_CALL(fake, getType()).WillOnce([this] {
             EXPECT_EQ(output.text(), "coke\n");
@@ -162,7 +162,7 @@ TEST_F(HolderTest, SecondThingDestroysTheFirstInsideTheCallBeforeItIsStored) {
     auto& first = handOverFake();
     auto second = std::make_unique<StrictMock<FakeThing>>();
     {
-        InSequence order;
+        const InSequence order;
         EXPECT_CALL(step, Call("handing over"));
         // While the first thing dies the holder must already be empty: had it stored the
         // second thing first, this would ask the second thing out of turn.
@@ -184,7 +184,7 @@ TEST_F(HolderTest, SecondThingDestroysTheFirstInsideTheCallBeforeItIsStored) {
 TEST_F(HolderTest, EmptyPointerDestroysTheThingAndEmptiesTheHolder) {
     auto& fake = handOverFake();
     {
-        InSequence order;
+        const InSequence order;
         EXPECT_CALL(step, Call("emptying"));
         EXPECT_CALL(fake, destroyed());
         EXPECT_CALL(step, Call("emptied"));
@@ -201,7 +201,7 @@ TEST_F(HolderTest, EmptyPointerDestroysTheThingAndEmptiesTheHolder) {
 TEST_F(HolderTest, EndingHolderDestroysItsThingOnce) {
     auto thing = std::make_unique<StrictMock<FakeThing>>();
     {
-        InSequence order;
+        const InSequence order;
         EXPECT_CALL(*thing, destroyed());
         EXPECT_CALL(step, Call("holder ended"));
     }
@@ -231,7 +231,7 @@ TEST_P(HolderFailure, ReachesTheCallerAndKeepsTheThing) {
     auto& fake = handOverFake();
     GetParam().arrange(fake, output);
     {
-        InSequence order;
+        const InSequence order;
         EXPECT_CALL(step, Call("caught"));
         EXPECT_CALL(fake, destroyed());
     }

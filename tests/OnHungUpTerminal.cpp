@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <iterator>
+// POSIX declares posix_openpt and the other pseudo-terminal calls in <stdlib.h>, not <cstdlib>.
+#include <stdlib.h> // NOLINT(modernize-deprecated-headers)
 #include <unistd.h>
 
 namespace {

@@ -7,7 +7,9 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,33 @@ int fail(const std::string& what) {
     return EXIT_FAILURE;
 }
 
+// Runs WORDS, a program and its arguments, with OUTPUT and ERRORS as its standard output and
+// error, waits for it and writes its exit status.
+int run(const std::vector<std::string>& words, HANDLE output, HANDLE errors) {
+    std::string line = quoted(words.front());
+    for (auto word = std::next(words.begin()); word != words.end(); ++word) {
+        line += ' ' + quoted(*word);
+    }
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = output;
+    startup.hStdError = errors;
+    PROCESS_INFORMATION child{};
+    // CreateProcess may write into the command line.
+    if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                       &child) == 0) {
+        return fail("starting " + line);
+    }
+    DWORD status = 0;
+    if (WaitForSingleObject(child.hProcess, INFINITE) != WAIT_OBJECT_0 ||
+        GetExitCodeProcess(child.hProcess, &status) == 0) {
+        return fail("waiting for " + line);
+    }
+    std::printf("exit %lu\n", status);
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -63,27 +92,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "with_output: no output '%s'\n", mode.c_str());
         return EXIT_FAILURE;
     }
-
-    std::string line = quoted(argv[2]);
-    for (int index = 3; index < argc; ++index) {
-        line += ' ' + quoted(argv[index]);
-    }
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = output;
-    startup.hStdError = ours;
-    PROCESS_INFORMATION child{};
-    // CreateProcess may write into the command line.
-    if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                       &child) == 0) {
-        return fail("starting " + line);
-    }
-    DWORD status = 0;
-    if (WaitForSingleObject(child.hProcess, INFINITE) != WAIT_OBJECT_0 ||
-        GetExitCodeProcess(child.hProcess, &status) == 0) {
-        return fail("waiting for " + line);
-    }
-    std::printf("exit %lu\n", status);
-    return EXIT_SUCCESS;
+    return run({argv + 2, argv + argc}, output, ours);
 }
