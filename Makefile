@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc)
 # What each target needs, as NEED=DEBIAN-PACKAGE (a command, a file, or a file the compiler
 # finds: tools/ensure-packages); WISHES holds what the build can do without. The extras may
 # add to both. The sanitizers' runtime is the one clang++ itself finds, and Debian's
-# libclang-rt-dev brings the default clang's, as the clang package brings that clang: no
+# libclang-rt-dev brings the default clang's, as Debian's clang brings that clang: no
 # clang release is named here.
 NEEDS_BUILD = cmake=cmake ninja=ninja-build g++=g++
 NEEDS_TESTS = $(NEEDS_BUILD) /usr/include/gtest/gtest.h=libgtest-dev \

@@ -29,7 +29,7 @@ endif()
 
 # The libraries with their header sets, in include/decoupled/: a thing added to the things'
 # header set is installed with it, and the installed design check knows it for a concrete
-# header of the package.
+# header of the install.
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/${PROJECT_NAME})
 install(TARGETS decoupled_ithing decoupled_things decoupled_holder EXPORT decoupled
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development

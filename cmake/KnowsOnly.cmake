@@ -115,7 +115,7 @@ function(_decoupled_knows_only_set_up)
     get_property(clients GLOBAL PROPERTY DECOUPLED_KNOWS_ONLY_CLIENTS)
     # Beside this file, wherever the function is called from.
     set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckKnowsOnly.cmake)
-    # The build's targets, and those the top folder imports: an installed package's headers.
+    # The build's targets, and those the top folder imports: an install's headers.
     _decoupled_targets_under(${CMAKE_SOURCE_DIR} targets)
     get_property(imported DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY IMPORTED_TARGETS)
     list(APPEND targets ${imported})
