@@ -5,9 +5,11 @@
 // middle of the run. Neither a new thing nor a new client changes the holder, so the run stays
 // long after either.
 #include "Decoupled.h"
+#include "IThing.h"
 
 #include <cstddef>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <utility>
 
