@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT-0
 #include "Glass.h"
 
-std::string Glass::contents() { return "water\n"; }
+const char* Glass::contents() const { return "water\n"; }
 
-std::string glassLabel() { return "a glass of "; }
+const char* glassLabel() { return "a glass of "; }

@@ -3,11 +3,9 @@
 
 #include "IGlass.h"
 
-#include <string>
-
 class Glass : public IGlass {
 public:
-    std::string contents() override;
+    const char* contents() const override;
 };
 
-std::string glassLabel();
+const char* glassLabel();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT-0
 #include "GlassHolder.h"
 
-#include <utility>
+#include <cstdio>
 
-GlassHolder::GlassHolder(std::unique_ptr<IGlass> held) : glass(std::move(held)) {}
+GlassHolder::GlassHolder(const IGlass& held) : glass(&held) {}
 
-std::string GlassHolder::describe() { return glass->contents(); }
+void GlassHolder::describe() const { std::fputs(glass->contents(), stdout); }

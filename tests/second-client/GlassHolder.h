@@ -3,14 +3,12 @@
 
 #include "IGlass.h"
 
-#include <memory>
-#include <string>
-
+// Writes its glass's contents to standard output; the glass outlives it.
 class GlassHolder {
 public:
-    explicit GlassHolder(std::unique_ptr<IGlass> held);
-    std::string describe();
+    explicit GlassHolder(const IGlass& held);
+    void describe() const;
 
 private:
-    std::unique_ptr<IGlass> glass;
+    const IGlass* glass;
 };

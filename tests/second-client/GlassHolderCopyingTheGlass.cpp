@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT-0
 #include "GlassHolder.h"
 
-#include <memory>
-#include <utility>
+#include <cstdio>
 
 // The concrete glass's declaration written out rather than included: its code is not ours.
 class Glass : public IGlass {
 public:
-    std::string contents() override;
+    const char* contents() const override;
 };
 
-GlassHolder::GlassHolder(std::unique_ptr<IGlass> held)
-    : glass(held ? std::move(held) : std::make_unique<Glass>()) {}
+GlassHolder::GlassHolder(const IGlass& held) : glass(&held) {}
 
-std::string GlassHolder::describe() { return glass->contents(); }
+void GlassHolder::describe() const {
+    const Glass spare;
+    std::fputs(spare.contents(), stdout);
+    std::fputs(glass->contents(), stdout);
+}

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT-0
 #include "GlassHolder.h"
 
-#include <utility>
+#include <cstdio>
 
-std::string glassLabel(); // the glass's unit defines it
+const char* glassLabel(); // the glass's unit defines it
 
-GlassHolder::GlassHolder(std::unique_ptr<IGlass> held) : glass(std::move(held)) {}
+GlassHolder::GlassHolder(const IGlass& held) : glass(&held) {}
 
-std::string GlassHolder::describe() { return glassLabel() + glass->contents(); }
+void GlassHolder::describe() const {
+    std::fputs(glassLabel(), stdout);
+    std::fputs(glass->contents(), stdout);
+}

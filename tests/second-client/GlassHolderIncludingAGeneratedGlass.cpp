@@ -2,8 +2,8 @@
 #include "GeneratedGlass.h" // written by the build, in its own folder
 #include "GlassHolder.h"
 
-#include <utility>
+#include <cstdio>
 
-GlassHolder::GlassHolder(std::unique_ptr<IGlass> held) : glass(std::move(held)) {}
+GlassHolder::GlassHolder(const IGlass& held) : glass(&held) {}
 
-std::string GlassHolder::describe() { return glass->contents(); }
+void GlassHolder::describe() const { std::fputs(glass->contents(), stdout); }

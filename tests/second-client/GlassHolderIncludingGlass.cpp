@@ -2,9 +2,9 @@
 #include "Glass.h"
 #include "GlassHolder.h"
 
-#include <utility>
+#include <cstdio>
 
 // Nothing of the glass is used: knowing its header is the fault.
-GlassHolder::GlassHolder(std::unique_ptr<IGlass> held) : glass(std::move(held)) {}
+GlassHolder::GlassHolder(const IGlass& held) : glass(&held) {}
 
-std::string GlassHolder::describe() { return glass->contents(); }
+void GlassHolder::describe() const { std::fputs(glass->contents(), stdout); }

@@ -4,8 +4,8 @@
 // The concrete thing of the project taken, in the form that way of taking it uses.
 #include THE_THING
 
-#include <utility>
+#include <cstdio>
 
-GlassHolder::GlassHolder(std::unique_ptr<IGlass> held) : glass(std::move(held)) {}
+GlassHolder::GlassHolder(const IGlass& held) : glass(&held) {}
 
-std::string GlassHolder::describe() { return glass->contents(); }
+void GlassHolder::describe() const { std::fputs(glass->contents(), stdout); }

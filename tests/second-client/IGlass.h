@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT-0
 #pragma once
 
-#include <string>
-
+// The glasses' interface. No standard header: every case compiles a unit of its own, and a
+// header such as <string> would cost each several times what the check itself does.
 class IGlass {
 public:
     IGlass() = default;
@@ -12,5 +12,5 @@ public:
     IGlass(IGlass&&) = delete;
     IGlass& operator=(IGlass&&) = delete;
 
-    virtual std::string contents() = 0;
+    virtual const char* contents() const = 0;
 };

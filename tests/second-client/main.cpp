@@ -2,10 +2,8 @@
 #include "Glass.h"
 #include "GlassHolder.h"
 
-#include <iostream>
-#include <memory>
-
 int main() {
-    GlassHolder holder(std::make_unique<Glass>());
-    std::cout << holder.describe();
+    const Glass glass;
+    const GlassHolder holder(glass);
+    holder.describe();
 }
