@@ -4,7 +4,7 @@
 # The release link takes the order with lld; without lld it goes on without the order.
 WISHES += ld.lld=lld
 FORMATTED += extras/bench/floor.c
-SHELL_SCRIPTS += extras/bench/run
+SHELL_SCRIPTS += extras/bench/run extras/bench/loops
 
 .PHONY: bench bench-briefly startup-order
 
