@@ -8,11 +8,11 @@ cmake_policy(VERSION 3.25)
 # The source packages, with their versions, of the libraries a static C++ program takes in,
 # as dpkg knows them; none where dpkg does not know them.
 find_program(dpkg_query dpkg-query)
+if(NOT dpkg_query)
+    return()
+endif()
 set(sources "")
 foreach(archive IN ITEMS libc.a libstdc++.a libgcc.a libgcc_eh.a)
-    if(NOT dpkg_query)
-        break()
-    endif()
     execute_process(COMMAND ${CPACK_DECOUPLED_CXX_COMPILER} -print-file-name=${archive}
                     OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
     file(REAL_PATH "${path}" path)
