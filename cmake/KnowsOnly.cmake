@@ -1,200 +1,196 @@
 # SPDX-License-Identifier: MIT-0
-# decoupled_knows_only(<target> <interface header>...)
+# decoupled_knows_only(<target> <header>...)
 #
-# Declares that <target>, an OBJECT, STATIC or SHARED library, knows the rest of the build only
-# through the interface headers named (relative to the calling folder, or absolute). In every
-# configuration, the build then checks each compile of it, through its CXX_COMPILER_LAUNCHER
-# (before any launcher it had): what the compiler read, a precompiled header's files included,
-# may be no file of the project (its source and build folders) but the target's own and those
-# headers; and links its objects alone, through an executable's CXX_LINKER_LAUNCHER, with only
-# the libraries from outside the build. Its own files are its sources and header sets that no
-# other library lists, the installed ones' included, and what the build generates for it.
-# Files are compared as what they are, links resolved (CheckKnowsOnly.cmake). The checks are
-# set up once the whole build is configured; the file may be included from anywhere.
+# A design rule as a test: of the project's own headers, the units of <target> may reach only
+# the headers named (relative to the calling folder) and the target's own files. It adds the
+# CTest case KnowsOnly.<target>, which preprocesses each unit on its own, with the target's
+# include paths and options but without its precompiled header, unity grouping or launcher,
+# and fails when a unit reaches any other file of the project's source folder, links
+# resolved. What the target's precompiled header lists, and the code a unity build adds to
+# its units, are checked as units of their own. Only g++ and clang++ say what they read.
+#
+# Run as a script (cmake -DDATA=<file> -P KnowsOnly.cmake), this file is that check.
 
-function(decoupled_knows_only target)
-    set(headers "")
-    foreach(header IN LISTS ARGN)
-        cmake_path(ABSOLUTE_PATH header BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
-        list(APPEND headers ${header})
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+    function(decoupled_knows_only target)
+        foreach(header IN LISTS ARGN)
+            cmake_path(ABSOLUTE_PATH header BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+            list(APPEND headers ${header})
+        endforeach()
+        # Written once the whole build is configured, with the target's final properties.
+        set(data ${CMAKE_BINARY_DIR}/knows_only/${target}$<CONFIG>.cmake)
+        file(GENERATE OUTPUT ${data} CONTENT "\
+set(TARGET ${target})
+set(RULE [==[${CMAKE_CURRENT_LIST_FILE}]==])
+set(MAY_REACH [==[${headers}]==])
+set(PROJECT [==[${PROJECT_SOURCE_DIR}]==])
+set(BUILD [==[${CMAKE_BINARY_DIR}]==])
+set(COMPILER [==[${CMAKE_CXX_COMPILER}]==])
+set(FLAGS [==[${CMAKE_CXX_FLAGS}]==])
+set(SOURCE_DIR [==[$<TARGET_PROPERTY:SOURCE_DIR>]==])
+set(SOURCES [==[$<TARGET_PROPERTY:SOURCES>]==])
+set(INCLUDES [==[$<TARGET_PROPERTY:INCLUDE_DIRECTORIES>]==])
+set(DEFINITIONS [==[$<TARGET_PROPERTY:COMPILE_DEFINITIONS>]==])
+set(OPTIONS [==[$<TARGET_PROPERTY:COMPILE_OPTIONS>]==])
+set(FEATURES [==[$<TARGET_PROPERTY:COMPILE_FEATURES>]==])
+set(PRECOMPILED [==[$<TARGET_PROPERTY:PRECOMPILE_HEADERS>]==])
+set(UNITY_CODE [==[$<$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>:\
+$<TARGET_PROPERTY:UNITY_BUILD_CODE_BEFORE_INCLUDE>
+$<TARGET_PROPERTY:UNITY_BUILD_CODE_AFTER_INCLUDE>>]==])
+" TARGET ${target}) # after CONTENT: CMake 3.25 fails on the other order
+        add_test(NAME KnowsOnly.${target} COMMAND ${CMAKE_COMMAND} -DDATA=${data}
+                 -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    endfunction()
+    return()
+endif()
+
+cmake_minimum_required(VERSION 3.25)
+include(${DATA})
+file(REAL_PATH ${PROJECT} PROJECT)
+file(REAL_PATH ${BUILD} BUILD)
+set(work ${BUILD}/knows_only)
+
+# <out>: <path> relative to the project's top when it lies there.
+function(shown out path)
+    cmake_path(IS_PREFIX PROJECT "${path}" inside)
+    if(inside)
+        cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${PROJECT})
+    endif()
+    set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
+# What may be reached, compared as what it is: the headers named and the target's own files.
+set(allowed "")
+foreach(file IN LISTS MAY_REACH SOURCES)
+    file(REAL_PATH "${file}" file BASE_DIRECTORY ${SOURCE_DIR})
+    list(APPEND allowed "${file}")
+endforeach()
+
+# The units, without those CMake writes for the target (unity sources, a precompiled header's),
+# then what the target adds to them in the real build, as units of their own.
+set(units ${SOURCES})
+list(FILTER units INCLUDE REGEX "\\.(cc|cpp|cxx|c\\+\\+|C)$")
+list(FILTER units EXCLUDE REGEX "/CMakeFiles/${TARGET}\\.dir/")
+list(TRANSFORM units PREPEND ${SOURCE_DIR}/ REGEX "^[^/]")
+set(text "")
+foreach(header IN LISTS PRECOMPILED)
+    if(NOT header MATCHES "^[<\"]")
+        cmake_path(ABSOLUTE_PATH header BASE_DIRECTORY ${SOURCE_DIR})
+        set(header "\"${header}\"")
+    endif()
+    string(APPEND text "#include ${header}\n")
+endforeach()
+if(text)
+    file(CONFIGURE OUTPUT ${work}/${TARGET}-precompiled-header.cpp CONTENT "${text}")
+    list(APPEND units ${work}/${TARGET}-precompiled-header.cpp)
+endif()
+if(UNITY_CODE MATCHES "[^ \t\n]")
+    file(CONFIGURE OUTPUT ${work}/${TARGET}-unity-code.cpp CONTENT "${UNITY_CODE}\n")
+    list(APPEND units ${work}/${TARGET}-unity-code.cpp)
+endif()
+
+separate_arguments(flags UNIX_COMMAND "${FLAGS}")
+foreach(option IN LISTS OPTIONS)
+    if(option MATCHES "^SHELL:(.*)")
+        separate_arguments(option UNIX_COMMAND "${CMAKE_MATCH_1}")
+    endif()
+    list(APPEND flags ${option})
+endforeach()
+list(TRANSFORM INCLUDES PREPEND -I)
+list(TRANSFORM DEFINITIONS PREPEND -D)
+list(FILTER FEATURES INCLUDE REGEX "^cxx_std_")
+list(TRANSFORM FEATURES REPLACE "^cxx_std_" -std=c++)
+list(APPEND flags ${INCLUDES} ${DEFINITIONS} ${FEATURES})
+
+set(breaches "")
+foreach(unit IN LISTS units)
+    # -H prints the tree of what the unit includes, one dot a level; the dependency file
+    # also lists what the options bring in (-include).
+    execute_process(COMMAND ${COMPILER} ${flags} -E -H -MD -MF ${work}/${TARGET}.d
+                            -o ${work}/${TARGET}.ii ${unit}
+                    WORKING_DIRECTORY ${BUILD} RESULT_VARIABLE failed ERROR_VARIABLE tree)
+    if(failed)
+        string(REGEX REPLACE "(^|\n)\\.+ [^\n]*" "" said "${tree}")
+        message(FATAL_ERROR "${TARGET}: ${unit} does not preprocess on its own:\n${said}")
+    endif()
+    # A make rule, "target: path path ...", continued over lines; a blank in a path is "\ ".
+    file(READ ${work}/${TARGET}.d rule)
+    string(REGEX REPLACE "^[^:]*:|\\\\\n" " " rule "${rule}")
+    string(ASCII 31 blank)
+    string(REPLACE "\\ " "${blank}" rule "${rule}")
+    string(REGEX REPLACE "[ \t\n]+" ";" reached "${rule}")
+    list(TRANSFORM reached REPLACE "${blank}" " ")
+    string(REGEX MATCHALL "(^|\n)\\.+ [^\n]*" tree "${tree}")
+    shown(unit_shown ${unit})
+    if(unit MATCHES "-precompiled-header.cpp$")
+        set(unit_shown "its precompiled header")
+    elseif(unit MATCHES "-unity-code.cpp$")
+        set(unit_shown "the code its unity build adds")
+    endif()
+    foreach(path IN LISTS reached)
+        file(REAL_PATH "${path}" real BASE_DIRECTORY ${BUILD})
+        cmake_path(IS_PREFIX PROJECT "${real}" in_project)
+        cmake_path(IS_PREFIX BUILD "${real}" in_build)
+        if(NOT in_project OR in_build OR real IN_LIST allowed OR real STREQUAL unit)
+            continue()
+        endif()
+        # The route: the headers above it in the tree, outermost first.
+        set(route "")
+        set(found FALSE)
+        foreach(line IN LISTS tree)
+            string(REGEX MATCH "^\n?(\\.+) (.*)$" line "${line}")
+            string(LENGTH "${CMAKE_MATCH_1}" depth)
+            math(EXPR above "${depth} - 1")
+            file(REAL_PATH "${CMAKE_MATCH_2}" line_real BASE_DIRECTORY ${BUILD})
+            shown(line_shown "${CMAKE_MATCH_2}")
+            list(SUBLIST route 0 ${above} route)
+            list(APPEND route "${line_shown}")
+            if(line_real STREQUAL real)
+                set(found TRUE)
+                break()
+            endif()
+        endforeach()
+        cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY ${BUILD} NORMALIZE)
+        shown(what "${path}")
+        if(NOT real STREQUAL path)
+            shown(target_of_link "${real}")
+            string(APPEND what " (a link to ${target_of_link})")
+        endif()
+        if(NOT found)
+            set(how "by the target's options (-include)")
+        elseif(route MATCHES ";")
+            list(POP_BACK route)
+            list(JOIN route " -> " route)
+            set(how "through ${route}")
+        else()
+            set(how "directly")
+        endif()
+        string(APPEND breaches "   ${unit_shown} reaches ${what}\n     ${how}\n")
     endforeach()
-    # Where it is declared: the line of the call that names it, which a function cannot ask for.
-    cmake_path(RELATIVE_PATH CMAKE_CURRENT_LIST_FILE BASE_DIRECTORY ${PROJECT_SOURCE_DIR}
-               OUTPUT_VARIABLE declared)
-    file(READ ${CMAKE_CURRENT_LIST_FILE} text)
-    string(REGEX REPLACE "([.+])" "\\\\\\1" name "${target}")
-    if(text MATCHES "^(.*\n)?[ \t]*decoupled_knows_only[ \t]*\\([ \t\n]*${name}[ \t\n)]")
+endforeach()
+if(NOT breaches)
+    return()
+endif()
+
+# Where the rule is declared: the call that names the target, or else one that names it by a
+# variable, as a table of rules does.
+file(READ ${RULE} rules)
+shown(rule_shown ${RULE})
+foreach(name IN ITEMS "${TARGET}[ \t\n)]" "[^ \t\n)]*\\$")
+    if(rules MATCHES "^(.*\n)?[ \t]*decoupled_knows_only\\([ \t\n]*${name}")
         string(REGEX REPLACE "[^\n]" "" lines "${CMAKE_MATCH_1}")
         string(LENGTH "_${lines}" line)
-        string(APPEND declared ":${line}")
+        string(APPEND rule_shown ":${line}")
+        break()
     endif()
-    if(TARGET ${target})
-        get_target_property(aliased ${target} ALIASED_TARGET)
-        if(aliased)
-            set(target ${aliased})
-        endif()
-        get_target_property(type ${target} TYPE)
-        get_target_property(imported ${target} IMPORTED)
-    endif()
-    if(NOT type MATCHES "^(OBJECT|STATIC|SHARED)_LIBRARY$" OR imported OR NOT headers)
-        message(FATAL_ERROR "decoupled_knows_only(${target} <interface header>...): "
-                            "${target} must be an OBJECT, STATIC or SHARED library of this "
-                            "build, and at least one header named")
-    endif()
-    set_target_properties(${target} PROPERTIES DECOUPLED_MAY_REACH "${headers}"
-        DECOUPLED_PROJECT "${PROJECT_SOURCE_DIR};${PROJECT_BINARY_DIR}" DECOUPLED_DECLARED "${declared}")
-    get_property(clients GLOBAL PROPERTY DECOUPLED_KNOWS_ONLY_CLIENTS)
-    if(NOT clients)
-        cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _decoupled_knows_only_set_up)
-    endif()
-    set_property(GLOBAL APPEND PROPERTY DECOUPLED_KNOWS_ONLY_CLIENTS ${target})
-endfunction()
-
-# <out>: the build's own targets (not imported), folder by folder from <folder>.
-function(_decoupled_targets_under folder out)
-    get_property(found DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
-    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
-    foreach(subfolder IN LISTS subfolders)
-        _decoupled_targets_under(${subfolder} more)
-        list(APPEND found ${more})
-    endforeach()
-    set(${out} "${found}" PARENT_SCOPE)
-endfunction()
-
-# <out>: the files <target> lists as its sources and in its header sets, absolute; those
-# only a generator expression can name are left out.
-function(_decoupled_files_of target out)
-    get_target_property(folder ${target} SOURCE_DIR)
-    get_property(files TARGET ${target} PROPERTY SOURCES)
-    get_property(private TARGET ${target} PROPERTY HEADER_SETS)
-    get_property(public TARGET ${target} PROPERTY INTERFACE_HEADER_SETS)
-    foreach(name IN LISTS private public)
-        get_property(listed TARGET ${target} PROPERTY HEADER_SET_${name})
-        list(APPEND files ${listed})
-    endforeach()
-    set(absolute "")
-    foreach(file IN LISTS files)
-        if(NOT file MATCHES "\\$<")
-            cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${folder} NORMALIZE)
-            list(APPEND absolute ${file})
-        endif()
-    endforeach()
-    set(${out} "${absolute}" PARENT_SCOPE)
-endfunction()
-
-# <out>: what the link of <target>'s objects needs from outside the build: the imported
-# targets and plain libraries it links, directly or through the build's own targets, whose
-# code it does not get. A link switched on by any generator expression but LINK_ONLY and
-# BUILD_INTERFACE is left out.
-function(_decoupled_outside_libraries target out)
-    get_property(items TARGET ${target} PROPERTY LINK_LIBRARIES)
-    set(seen ${target})
-    while(items)
-        list(POP_FRONT items item)
-        string(REGEX REPLACE "^\\$<(LINK_ONLY|BUILD_INTERFACE):(.*)>$" "\\2" item "${item}")
-        if(item STREQUAL "" OR item MATCHES "^::@|\\$<" OR item IN_LIST seen)
-            continue()
-        endif()
-        list(APPEND seen ${item})
-        set(imported TRUE)
-        if(TARGET ${item})
-            get_target_property(imported ${item} IMPORTED)
-        endif()
-        if(imported)
-            list(APPEND outside ${item})
-        else()
-            get_property(more TARGET ${item} PROPERTY INTERFACE_LINK_LIBRARIES)
-            list(APPEND items ${more})
-        endif()
-    endwhile()
-    set(${out} "${outside}" PARENT_SCOPE)
-endfunction()
-
-# Run at the end of the top folder's configure: every target and its sources are known.
-function(_decoupled_knows_only_set_up)
-    get_property(clients GLOBAL PROPERTY DECOUPLED_KNOWS_ONLY_CLIENTS)
-    # Beside this file, wherever the function is called from.
-    set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckKnowsOnly.cmake)
-    # The build's targets, and those the top folder imports: an install's headers.
-    _decoupled_targets_under(${CMAKE_SOURCE_DIR} targets)
-    get_property(imported DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY IMPORTED_TARGETS)
-    list(APPEND targets ${imported})
-    list(REMOVE_DUPLICATES clients)
-    # Both checks are launchers, which only these generators run; the include check reads the
-    # dependency file that only these compilers write, and a toolchain for a bare target may
-    # link no executable at all.
-    if(CMAKE_GENERATOR MATCHES "Make|Ninja")
-        if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT CMAKE_CXX_SIMULATE_ID STREQUAL "MSVC")
-            list(APPEND checks includes)
-        endif()
-        if(NOT CMAKE_TRY_COMPILE_TARGET_TYPE STREQUAL "STATIC_LIBRARY")
-            list(APPEND checks links)
-        endif()
-    endif()
-
-    foreach(client IN LISTS clients)
-        if(NOT checks STREQUAL "includes;links")
-            message(STATUS "${client}: the design check runs only \"${checks}\" with this toolchain")
-        endif()
-        get_target_property(may_reach ${client} DECOUPLED_MAY_REACH)
-        get_target_property(project ${client} DECOUPLED_PROJECT)
-        get_target_property(declared ${client} DECOUPLED_DECLARED)
-        _decoupled_files_of(${client} own)
-        set(others "")
-        set(libraries "")
-        foreach(other IN LISTS targets)
-            if(NOT other STREQUAL client)
-                _decoupled_files_of(${other} files)
-                get_target_property(type ${other} TYPE)
-                list(APPEND others ${files})
-                if(NOT type STREQUAL "EXECUTABLE")
-                    list(APPEND libraries ${files})
-                endif()
-            endif()
-        endforeach()
-        # What the build generates for a target lies in its own folder: unity sources, a
-        # precompiled header, or the one it reuses, whose own files count as the client's.
-        set(generated "")
-        get_target_property(reused ${client} PRECOMPILE_HEADERS_REUSE_FROM)
-        foreach(target IN LISTS client reused)
-            if(TARGET ${target})
-                get_target_property(folder ${target} BINARY_DIR)
-                list(APPEND generated ${folder}/CMakeFiles/${target}.dir)
-            endif()
-        endforeach()
-        # What the check reads, rewritten only when it changes; a change checks the units again.
-        set(data ${CMAKE_BINARY_DIR}/decoupled_knows_only/${client}.cmake)
-        set(content "")
-        foreach(name IN ITEMS client declared may_reach own others libraries project generated)
-            string(TOUPPER ${name} upper)
-            string(APPEND content "set(${upper} [==[${${name}}]==])\n")
-        endforeach()
-        file(CONFIGURE OUTPUT ${data} CONTENT "${content}")
-
-        if("includes" IN_LIST checks)
-            get_property(launcher TARGET ${client} PROPERTY CXX_COMPILER_LAUNCHER)
-            set_property(TARGET ${client} PROPERTY CXX_COMPILER_LAUNCHER
-                         ${CMAKE_COMMAND} -DDATA=${data} -DCHECK=includes -P ${script} -- ${launcher})
-            set_property(SOURCE ${own} TARGET_DIRECTORY ${client} APPEND PROPERTY OBJECT_DEPENDS
-                         ${data} ${script})
-        endif()
-        if(NOT "links" IN_LIST checks)
-            continue()
-        endif()
-        set(main ${CMAKE_BINARY_DIR}/decoupled_knows_only/${client}_links_alone.cpp)
-        file(CONFIGURE OUTPUT ${main} CONTENT "int main() { return 0; }\n")
-        _decoupled_outside_libraries(${client} outside)
-        add_executable(${client}_links_alone ${main} $<TARGET_OBJECTS:${client}>)
-        target_link_options(${client}_links_alone PRIVATE $<TARGET_PROPERTY:${client},LINK_OPTIONS>)
-        target_link_directories(${client}_links_alone PRIVATE
-                                $<TARGET_PROPERTY:${client},LINK_DIRECTORIES>)
-        target_link_libraries(${client}_links_alone PRIVATE ${outside})
-        # Built with its client: not by default when the client is not.
-        get_target_property(excluded ${client} EXCLUDE_FROM_ALL)
-        get_property(launcher TARGET ${client}_links_alone PROPERTY CXX_LINKER_LAUNCHER)
-        set_target_properties(${client}_links_alone PROPERTIES EXCLUDE_FROM_ALL "${excluded}"
-            RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/decoupled_knows_only)
-        set_property(TARGET ${client}_links_alone PROPERTY CXX_LINKER_LAUNCHER
-                     ${CMAKE_COMMAND} -DDATA=${data} -DCHECK=links -P ${script} -- ${launcher})
-    endforeach()
-endfunction()
+endforeach()
+set(may "")
+foreach(header IN LISTS MAY_REACH)
+    shown(header "${header}")
+    string(APPEND may "   ${header}\n")
+endforeach()
+# Lines that start with a blank are printed as they stand.
+message(FATAL_ERROR " ${TARGET} reaches a header of the project that its rule does not allow:\n"
+    "${breaches} The rule at ${rule_shown} lets its units reach, besides their own files, only\n"
+    "${may} Make the concrete object in main and hand it over through the interface.\n"
+    " For a helper header of your own, add it to the rule.")

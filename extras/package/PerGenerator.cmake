@@ -1,8 +1,0 @@
-# SPDX-License-Identifier: MIT-0
-# Read by cpack once for each generator (CPACK_PROJECT_CONFIG_FILE).
-if(CPACK_GENERATOR STREQUAL "DEB")
-    set(CPACK_INSTALL_SCRIPTS ${CPACK_DECOUPLED_DEBIAN_FILES})
-    if(CPACK_DECOUPLED_STATIC)
-        set(CPACK_POST_BUILD_SCRIPTS ${CPACK_DECOUPLED_ADD_BUILT_USING})
-    endif()
-endif()

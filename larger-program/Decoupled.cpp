@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT-0
+#include "Decoupled.h"
+#include "IThing.h"
+
+#include <memory>
+#include <ostream>
+#include <utility>
+
+namespace decoupled {
+
+Decoupled::Decoupled(std::unique_ptr<IThing> newThing) : thing(std::move(newThing)) {}
+
+void Decoupled::writeThingDetails(std::ostream& out) const {
+    out << thing->getName() << '\n' << thing->getType() << '\n';
+}
+
+} // namespace decoupled

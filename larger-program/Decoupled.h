@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT-0
+#pragma once
+
+#include "IThing.h"
+
+#include <memory>
+#include <ostream>
+
+namespace decoupled {
+
+// Owns one thing, known only through IThing, and writes its details where it is told.
+class Decoupled {
+public:
+    // The thing must not be null.
+    explicit Decoupled(std::unique_ptr<IThing> newThing);
+
+    // Writes the name, then the type, a line each.
+    void writeThingDetails(std::ostream& out) const;
+
+private:
+    std::unique_ptr<IThing> thing;
+};
+
+} // namespace decoupled

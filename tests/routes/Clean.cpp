@@ -1,0 +1,2 @@
+// SPDX-License-Identifier: MIT-0
+#include "IThing.h"

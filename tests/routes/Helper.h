@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT-0
+#pragma once
+
+#include "TheRealThing.h"
