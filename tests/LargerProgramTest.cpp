@@ -2,7 +2,6 @@
 #include "Decoupled.h"
 #include "IThing.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,45 +12,32 @@
 namespace {
 
 using decoupled::Decoupled;
-using testing::Return;
-using testing::StrictMock;
 
+// A thing the program does not contain, which counts its own end.
 class FakeThing : public decoupled::IThing {
 public:
-    MOCK_METHOD(std::string, getName, (), (const, override));
-    MOCK_METHOD(std::string, getType, (), (const, override));
-    MOCK_METHOD(void, destroyed, ());
-    // NOLINTNEXTLINE(bugprone-exception-escape): no test gives this call a throwing action
-    ~FakeThing() override { destroyed(); }
+    explicit FakeThing(int& endCounter) : ends(endCounter) {}
+    ~FakeThing() override { ++ends; }
+
+    std::string getName() const override { return "lemonade"; }
+    std::string getType() const override { return "soft drink"; }
+
+private:
+    int& ends;
 };
 
-// The holder adds the line ends, and writes only where it is told.
-TEST(LargerHolder, WritesNameThenTypeALineEach) {
-    auto thing = std::make_unique<StrictMock<FakeThing>>();
-    {
-        const testing::InSequence order;
-        EXPECT_CALL(*thing, getName()).WillOnce(Return("lemonade"));
-        EXPECT_CALL(*thing, getType()).WillOnce(Return("soft drink"));
-        EXPECT_CALL(*thing, destroyed());
-    }
+// The holder adds the line ends, and writes only where it is told; it ends its thing once.
+TEST(LargerHolder, WritesNameThenTypeALineEachAndEndsItsThingOnce) {
+    int destroyed = 0;
     std::ostringstream out;
     {
-        const Decoupled holder(std::move(thing));
+        const Decoupled holder(std::make_unique<FakeThing>(destroyed));
         holder.writeThingDetails(out);
+        holder.writeThingDetails(out);
+        EXPECT_EQ(destroyed, 0);
     }
-    EXPECT_EQ(out.str(), "lemonade\nsoft drink\n");
-}
-
-TEST(LargerHolder, EndingHolderDestroysItsThingOnce) {
-    auto thing = std::make_unique<StrictMock<FakeThing>>();
-    testing::MockFunction<void()> ended;
-    {
-        const testing::InSequence order;
-        EXPECT_CALL(*thing, destroyed());
-        EXPECT_CALL(ended, Call());
-    }
-    { const Decoupled holder(std::move(thing)); }
-    ended.Call();
+    EXPECT_EQ(out.str(), "lemonade\nsoft drink\nlemonade\nsoft drink\n");
+    EXPECT_EQ(destroyed, 1);
 }
 
 } // namespace
