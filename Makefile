@@ -56,7 +56,7 @@ lint:
 	clang-format --dry-run --Werror $(SOURCES) || { echo "make format mends it" >&2; exit 1; }
 	shellcheck $(SCRIPTS)
 	$(CPPCHECK) src larger-program tests
-	cmake --preset dev-clang --log-level=WARNING
+	cmake --preset dev-clang --log-level=WARNING >/dev/null
 	echo $(UNITS) | xargs -n 1 -P $(JOBS) clang-tidy -p build/dev-clang --quiet 2>&1 | \
 	    { grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$$' || true; }
 
