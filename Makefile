@@ -16,7 +16,7 @@ NEEDS_TEST = $(NEEDS_CHECK) clang++=clang \
 NEEDS_LINT = $(NEEDS_TEST) clang-tidy=clang-tidy clang-format=clang-format cppcheck=cppcheck \
              shellcheck=shellcheck
 
-SOURCES = $(wildcard src/*.h src/*.cpp larger-program/*.h larger-program/*.cpp \
+SOURCES = $(wildcard src/*.h src/*.cpp modern/*.h modern/*.cpp modern/tests/*.cpp \
                      tests/*.cpp tests/routes/*.h tests/routes/*.cpp)
 UNITS = $(filter-out tests/routes/%,$(filter %.cpp,$(SOURCES)))
 SCRIPTS = .ci/run tools/ensure-packages tools/rename
@@ -55,7 +55,7 @@ lint:
 	tools/ensure-packages $(NEEDS_LINT)
 	clang-format --dry-run --Werror $(SOURCES) || { echo "make format mends it" >&2; exit 1; }
 	shellcheck $(SCRIPTS)
-	$(CPPCHECK) src larger-program tests
+	$(CPPCHECK) $(filter-out tests/routes/%,$(SOURCES))
 	cmake --preset dev-clang --log-level=WARNING >/dev/null
 	echo $(UNITS) | xargs -n 1 -P $(JOBS) clang-tidy -p build/dev-clang --quiet 2>&1 | \
 	    { grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$$' || true; }

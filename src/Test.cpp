@@ -5,36 +5,31 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <memory>
-#include <string>
 
 namespace {
 
-// Output that never arrived is a failure, as with the standard Unix tools: say why on
-// standard error and exit 1. The reason is the C library's for the write that the final
-// flush made; a failure before that one (an output longer than the buffer) may leave none.
+// Output that never arrived is a failure, as with the standard Unix tools: say why on standard
+// error and exit 1. The whole output leaves in the one write of this flush (main makes the
+// stream fully buffered); a longer output could fail an earlier write and leave no reason.
 int flushStandardOutput() {
     errno = 0;
-    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0 && std::cout.good()) {
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
         return EXIT_SUCCESS;
     }
-    const int reason = errno;
-    std::string line = "decoupled: write error";
-    if (reason != 0) {
-        line += ": ";
-        line += std::strerror(reason);
+    if (errno == 0) {
+        static_cast<void>(std::fputs("decoupled: write error\n", stderr));
+    } else {
+        std::perror("decoupled: write error");
     }
-    std::cerr << line + '\n';
     return EXIT_FAILURE;
 }
 
 } // namespace
 
 int main() {
-    // Fully buffered, so that the whole output leaves in one write at the end, whose
-    // failure flushStandardOutput sees, even on a terminal.
+    // Fully buffered, even on a terminal, where each line would leave on its own.
     static_cast<void>(std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ));
 
     std::cout << "main\n";
