@@ -16,6 +16,10 @@ target_compile_options(decoupled_flags INTERFACE
     $<$<CXX_COMPILER_ID:GNU>:-Wduplicated-cond -Wduplicated-branches -Wlogical-op -Wuseless-cast>)
 
 if(DECOUPLED_SANITIZE)
+    if(DECOUPLED_STATIC)
+        message(FATAL_ERROR "DECOUPLED_SANITIZE needs DECOUPLED_STATIC=OFF: the sanitizers' "
+                            "runtimes need the dynamic loader, and a static program crashes.")
+    endif()
     # Instead of the hardening: fortified calls would stop a bad access before ASan said where.
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
     target_compile_options(decoupled_flags INTERFACE ${sanitizers} -fno-omit-frame-pointer)

@@ -4,11 +4,16 @@
 
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <utility>
 
 namespace decoupled {
 
-Decoupled::Decoupled(std::unique_ptr<IThing> newThing) : thing(std::move(newThing)) {}
+Decoupled::Decoupled(std::unique_ptr<IThing> newThing) : thing(std::move(newThing)) {
+    if (!thing) {
+        throw std::invalid_argument("Decoupled: the thing is null");
+    }
+}
 
 void Decoupled::writeThingDetails(std::ostream& out) const {
     out << thing->getName() << '\n' << thing->getType() << '\n';

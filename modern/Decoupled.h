@@ -11,7 +11,7 @@ namespace decoupled {
 // Owns one thing, known only through IThing, and writes its details where it is told.
 class Decoupled {
 public:
-    // The thing must not be null.
+    // Throws std::invalid_argument for a null thing, rather than fail at its first use.
     explicit Decoupled(std::unique_ptr<IThing> newThing);
 
     // Writes the name, then the type, a line each.

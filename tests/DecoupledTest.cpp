@@ -2,49 +2,66 @@
 #include "Decoupled.h"
 #include "IThing.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ios>
 #include <iostream>
 #include <memory>
-#include <ostream>
-#include <sstream>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
-using testing::InSequence;
-using testing::MockFunction;
-using testing::Return;
-using testing::StrictMock;
-using testing::Throw;
+// What happened, in order: what each thing was asked, what reached standard output, when
+// each thing went.
+using Log = std::vector<std::string>;
 
-// A thing the project does not contain: the holder must work with any IThing.
+// A thing the program does not contain: the holder must work with any IThing. It logs what
+// it is asked and when it is destroyed, and throws from the query named in throwFrom.
 class FakeThing : public IThing {
 public:
-    MOCK_METHOD(std::string, getName, (), (override));
-    MOCK_METHOD(std::string, getType, (), (override));
-    MOCK_METHOD(void, destroyed, ());
-    // NOLINTNEXTLINE(bugprone-exception-escape): no test gives this call a throwing action
-    ~FakeThing() override { destroyed(); }
+    FakeThing(std::string thingLabel, Log& sharedLog)
+        : label(std::move(thingLabel)), log(sharedLog) {}
+    // NOLINTNEXTLINE(bugprone-exception-escape): no test hands it a call that throws
+    ~FakeThing() override {
+        log.push_back(label + ": destroyed");
+        if (whenDestroyed) {
+            whenDestroyed();
+        }
+    }
+
+    std::string getName() override { return answer("getName", name); }
+    std::string getType() override { return answer("getType", type); }
+
+    std::string name = "coke\n";
+    std::string type = "soft drink\n";
+    std::string throwFrom;
+    std::function<void()> whenDestroyed;
+
+private:
+    std::string answer(const std::string& query, const std::string& text) {
+        log.push_back(label + ": " + query);
+        if (query == throwFrom) {
+            throw std::runtime_error(query + " failed");
+        }
+        return text;
+    }
+
+    std::string label;
+    Log& log;
 };
 
-// Accepts nothing, so every write to a stream over it fails.
-class RefusingBuffer : public std::streambuf {
-protected:
-    int_type overflow(int_type /*unused*/) override { return traits_type::eof(); }
-};
-
-// Redirects std::cout into a string while it lives.
-class CapturedCout {
+// Stands in for standard output while it lives, logging each write; told to refuse, it
+// fails every write, and the stream throws.
+class CapturedCout : public std::streambuf {
 public:
-    CapturedCout() : saved(std::cout.rdbuf(captured.rdbuf())) {}
-    ~CapturedCout() {
+    explicit CapturedCout(Log& sharedLog) : log(sharedLog), saved(std::cout.rdbuf(this)) {}
+    ~CapturedCout() override {
         std::cout.exceptions(std::ios::goodbit);
         std::cout.rdbuf(saved);
     }
@@ -53,210 +70,150 @@ public:
     CapturedCout(CapturedCout&&) = delete;
     CapturedCout& operator=(CapturedCout&&) = delete;
 
-    std::string text() const { return captured.str(); }
+    std::string text() const { return written; }
 
-    void throwOnWrite() {
-        std::cout.rdbuf(&refusing);
+    void refuseWrites() {
+        refusing = true;
         std::cout.exceptions(std::ios::badbit);
     }
 
+protected:
+    std::streamsize xsputn(const char* text, std::streamsize size) override {
+        if (refusing) {
+            return 0;
+        }
+        const std::string piece(text, static_cast<std::size_t>(size));
+        written += piece;
+        log.push_back("wrote " + piece);
+        return size;
+    }
+
+    int_type overflow(int_type character) override {
+        const char one = traits_type::to_char_type(character);
+        return xsputn(&one, 1) == 1 ? character : traits_type::eof();
+    }
+
 private:
-    std::ostringstream captured;
-    RefusingBuffer refusing;
+    Log& log;
     std::streambuf* saved;
+    std::string written;
+    bool refusing = false;
 };
 
 class HolderTest : public testing::Test {
 protected:
     // The returned reference stays valid until the holder destroys the thing.
-    StrictMock<FakeThing>& handOverFake() {
-        auto thing = std::make_unique<StrictMock<FakeThing>>();
-        StrictMock<FakeThing>& fake = *thing;
+    FakeThing& handOver(const std::string& label) {
+        auto thing = std::make_unique<FakeThing>(label, log);
+        FakeThing& fake = *thing;
         holder.setThing(std::move(thing));
         return fake;
     }
 
-    CapturedCout output;
-    MockFunction<void(const char*)> step;
+    Log log;
+    CapturedCout output{log};
     Decoupled holder; // declared last, so it and its thing go before the capture ends
 };
 
 TEST_F(HolderTest, EmptyHolderWritesNothing) {
     holder.getThingDetails();
-    EXPECT_EQ(output.text(), "");
+    EXPECT_EQ(log, Log{});
 }
 
-TEST_F(HolderTest, NameIsWrittenBeforeTypeIsAsked) {
-    auto& fake = handOverFake();
-    {
-        const InSequence order;
-        EXPECT_CALL(fake, getName()).WillOnce(Return("coke\n"));
-        EXPECT_CALL(fake, getType()).WillOnce([this] {
-            EXPECT_EQ(output.text(), "coke\n");
-            return std::string("soft drink\n");
-        });
+TEST_F(HolderTest, WritesTheNameBeforeItAsksTheTypeAtEachCall) {
+    handOver("coke");
+    holder.getThingDetails();
+    holder.getThingDetails();
+
+    const Log once{"coke: getName", "wrote coke\n", "coke: getType", "wrote soft drink\n"};
+    Log twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(log, twice);
+}
+
+// Texts carry their own line ends; the holder adds nothing before, between or after.
+TEST_F(HolderTest, WritesTheTextsExactlyAsReturned) {
+    const std::vector<std::pair<std::string, std::string>> samples{
+        {"coke\n", "soft drink\n"}, {"no line end", "at all"}, {"", ""},
+        {"two\nlines\n", "\n"},     {std::string(1000, 'n') + "\n", "t\n"}};
+    for (const auto& [name, type] : samples) {
+        FakeThing& fake = handOver("sample");
+        fake.name = name;
+        fake.type = type;
+        const std::string before = output.text();
+
+        holder.getThingDetails();
+
+        EXPECT_EQ(output.text().substr(before.size()), name + type);
     }
-    EXPECT_CALL(fake, destroyed());
-
-    holder.getThingDetails();
-
-    EXPECT_EQ(output.text(), "coke\nsoft drink\n");
-}
-
-TEST_F(HolderTest, TwoCallsWriteTheDetailsTwice) {
-    auto& fake = handOverFake();
-    EXPECT_CALL(fake, getName()).Times(2).WillRepeatedly(Return("coke\n"));
-    EXPECT_CALL(fake, getType()).Times(2).WillRepeatedly(Return("soft drink\n"));
-    EXPECT_CALL(fake, destroyed());
-
-    holder.getThingDetails();
-    holder.getThingDetails();
-
-    EXPECT_EQ(output.text(), "coke\nsoft drink\ncoke\nsoft drink\n");
 }
 
 TEST_F(HolderTest, AsksTheThingEvenWhenTheStreamHasFailed) {
-    auto& fake = handOverFake();
-    EXPECT_CALL(fake, getName()).WillOnce(Return("coke\n"));
-    EXPECT_CALL(fake, getType()).WillOnce(Return("soft drink\n"));
-    EXPECT_CALL(fake, destroyed());
+    handOver("coke");
     std::cout.setstate(std::ios::badbit);
 
     holder.getThingDetails();
 
-    EXPECT_EQ(output.text(), "");
+    EXPECT_EQ(log, (Log{"coke: getName", "coke: getType"}));
 }
-
-struct Texts {
-    std::string name;
-    std::string type;
-};
-
-// gtest prints every parameter when it registers the cases; its fallback, a byte dump, would
-// read the padding inside the struct.
-void PrintTo(const Texts& texts, std::ostream* out) {
-    *out << testing::PrintToString(texts.name) << " then " << testing::PrintToString(texts.type);
-}
-
-class HolderWrites : public HolderTest, public testing::WithParamInterface<Texts> {};
-
-// Texts carry their own line ends; the holder adds nothing before, between or after.
-TEST_P(HolderWrites, TheTextsExactlyAsReturned) {
-    auto& fake = handOverFake();
-    EXPECT_CALL(fake, getName()).WillOnce(Return(GetParam().name));
-    EXPECT_CALL(fake, getType()).WillOnce(Return(GetParam().type));
-    EXPECT_CALL(fake, destroyed());
-
-    holder.getThingDetails();
-
-    EXPECT_EQ(output.text(), GetParam().name + GetParam().type);
-}
-
-INSTANTIATE_TEST_SUITE_P(Samples, HolderWrites,
-                         testing::Values(Texts{"coke\n", "soft drink\n"},
-                                         Texts{"no line end", "at all"}, Texts{"", ""},
-                                         Texts{"two\nlines\n", "\n"},
-                                         Texts{std::string(1000, 'n') + "\n", "t\n"}));
 
 TEST_F(HolderTest, SecondThingDestroysTheFirstInsideTheCallBeforeItIsStored) {
-    auto& first = handOverFake();
-    auto second = std::make_unique<StrictMock<FakeThing>>();
-    {
-        const InSequence order;
-        EXPECT_CALL(step, Call("handing over"));
-        // While the first thing dies the holder must already be empty: had it stored the
-        // second thing first, this would ask the second thing out of turn.
-        EXPECT_CALL(first, destroyed()).WillOnce([this] { holder.getThingDetails(); });
-        EXPECT_CALL(step, Call("handed over"));
-        EXPECT_CALL(*second, getName()).WillOnce(Return("second\n"));
-        EXPECT_CALL(*second, getType()).WillOnce(Return("thing\n"));
-        EXPECT_CALL(*second, destroyed());
-    }
+    // While the first thing dies the holder must already be empty: had it stored the second
+    // thing first, this would ask the second thing out of turn.
+    handOver("first").whenDestroyed = [this] { holder.getThingDetails(); };
 
-    step.Call("handing over");
-    holder.setThing(std::move(second));
-    step.Call("handed over");
+    log.emplace_back("handing over");
+    holder.setThing(std::make_unique<FakeThing>("second", log));
+    log.emplace_back("handed over");
     holder.getThingDetails();
 
-    EXPECT_EQ(output.text(), "second\nthing\n");
+    EXPECT_EQ(log, (Log{"handing over", "first: destroyed", "handed over", "second: getName",
+                        "wrote coke\n", "second: getType", "wrote soft drink\n"}));
 }
 
 TEST_F(HolderTest, EmptyPointerDestroysTheThingAndEmptiesTheHolder) {
-    auto& fake = handOverFake();
-    {
-        const InSequence order;
-        EXPECT_CALL(step, Call("emptying"));
-        EXPECT_CALL(fake, destroyed());
-        EXPECT_CALL(step, Call("emptied"));
-    }
+    handOver("coke");
 
-    step.Call("emptying");
+    log.emplace_back("emptying");
     holder.setThing(nullptr);
-    step.Call("emptied");
+    log.emplace_back("emptied");
     holder.getThingDetails();
 
-    EXPECT_EQ(output.text(), "");
+    EXPECT_EQ(log, (Log{"emptying", "coke: destroyed", "emptied"}));
 }
 
 TEST_F(HolderTest, EndingHolderDestroysItsThingOnce) {
-    auto thing = std::make_unique<StrictMock<FakeThing>>();
-    {
-        const InSequence order;
-        EXPECT_CALL(*thing, destroyed());
-        EXPECT_CALL(step, Call("holder ended"));
-    }
-
     {
         Decoupled local;
-        local.setThing(std::move(thing));
+        local.setThing(std::make_unique<FakeThing>("coke", log));
     }
-    step.Call("holder ended");
+    log.emplace_back("holder ended");
+
+    EXPECT_EQ(log, (Log{"coke: destroyed", "holder ended"}));
 }
 
-struct Failure {
-    std::string name;
-    std::function<void(StrictMock<FakeThing>&, CapturedCout&)> arrange;
-};
+// Where the failure comes from: a query of the thing, or the stream ("write").
+class HolderFailure : public HolderTest, public testing::WithParamInterface<const char*> {};
 
-void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
-
-class HolderFailure : public HolderTest, public testing::WithParamInterface<Failure> {};
-
-// Long texts live on the heap, so a string left unreleased shows up as a leak under the
-// sanitizers and valgrind.
-std::string longName() { return std::string(100, 'n') + "\n"; }
-
-// The exception reaches the caller, and the thing stays held until the holder ends.
+// The exception reaches the caller, and the thing stays held until the holder lets it go.
 TEST_P(HolderFailure, ReachesTheCallerAndKeepsTheThing) {
-    auto& fake = handOverFake();
-    GetParam().arrange(fake, output);
-    {
-        const InSequence order;
-        EXPECT_CALL(step, Call("caught"));
-        EXPECT_CALL(fake, destroyed());
+    FakeThing& fake = handOver("thing");
+    // Long enough to live on the heap, where a text left unreleased shows up as a leak under
+    // the sanitizers.
+    fake.name = std::string(100, 'n') + "\n";
+    fake.throwFrom = GetParam();
+    if (fake.throwFrom == "write") {
+        output.refuseWrites();
     }
 
     EXPECT_ANY_THROW(holder.getThingDetails());
-    step.Call("caught");
+    log.emplace_back("caught");
+    holder.setThing(nullptr);
+
+    EXPECT_EQ(Log(std::find(log.begin(), log.end(), "caught"), log.end()),
+              (Log{"caught", "thing: destroyed"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Exceptions, HolderFailure,
-    testing::Values(
-        Failure{"FromGetName",
-                [](StrictMock<FakeThing>& fake, CapturedCout& /*unused*/) {
-                    EXPECT_CALL(fake, getName()).WillOnce(Throw(std::runtime_error("no name")));
-                }},
-        Failure{"FromGetType",
-                [](StrictMock<FakeThing>& fake, CapturedCout& /*unused*/) {
-                    EXPECT_CALL(fake, getName()).WillOnce(Return(longName()));
-                    EXPECT_CALL(fake, getType()).WillOnce(Throw(std::runtime_error("no type")));
-                }},
-        Failure{"FromTheStream",
-                [](StrictMock<FakeThing>& fake, CapturedCout& output) {
-                    EXPECT_CALL(fake, getName()).WillOnce(Return(longName()));
-                    output.throwOnWrite();
-                }}),
-    [](const testing::TestParamInfo<Failure>& tested) { return tested.param.name; });
+INSTANTIATE_TEST_SUITE_P(From, HolderFailure, testing::Values("getName", "getType", "write"));
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -26,7 +27,7 @@ private:
 };
 
 // The holder adds the line ends, and writes only where it is told; it ends its thing once.
-TEST(LargerHolder, WritesNameThenTypeALineEachAndEndsItsThingOnce) {
+TEST(ModernHolder, WritesNameThenTypeALineEachAndEndsItsThingOnce) {
     int destroyed = 0;
     std::ostringstream out;
     {
@@ -37,6 +38,10 @@ TEST(LargerHolder, WritesNameThenTypeALineEachAndEndsItsThingOnce) {
     }
     EXPECT_EQ(out.str(), "lemonade\nsoft drink\nlemonade\nsoft drink\n");
     EXPECT_EQ(destroyed, 1);
+}
+
+TEST(ModernHolder, RefusesANullThingAtOnce) {
+    EXPECT_THROW(Decoupled(nullptr), std::invalid_argument);
 }
 
 } // namespace
