@@ -44,10 +44,10 @@ public:
     std::function<void()> whenDestroyed;
 
 private:
-    std::string answer(const std::string& query, const std::string& text) {
+    std::string answer(const char* query, const std::string& text) {
         log.push_back(label + ": " + query);
         if (query == throwFrom) {
-            throw std::runtime_error(query + " failed");
+            throw std::runtime_error(std::string(query) + " failed");
         }
         return text;
     }
@@ -134,8 +134,11 @@ TEST_F(HolderTest, WritesTheNameBeforeItAsksTheTypeAtEachCall) {
 // Texts carry their own line ends; the holder adds nothing before, between or after.
 TEST_F(HolderTest, WritesTheTextsExactlyAsReturned) {
     const std::vector<std::pair<std::string, std::string>> samples{
-        {"coke\n", "soft drink\n"}, {"no line end", "at all"}, {"", ""},
-        {"two\nlines\n", "\n"},     {std::string(1000, 'n') + "\n", "t\n"}};
+        {"coke\n", "soft drink\n"},
+        {"no line end", "at all"},
+        {"", ""},
+        {"two\nlines\n", "\n"},
+        {std::string(1000, 'n') + "\n", "t\n"}};
     for (const auto& [name, type] : samples) {
         FakeThing& fake = handOver("sample");
         fake.name = name;
