@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT-0
 # The project's own flags, on two interface targets rather than global variables: every
-# target links decoupled_flags; programs link decoupled_program_flags, which adds the link
-# options of a finished binary. Warnings become errors in the presets
+# target links decoupled_flags; the programs link decoupled_program_flags, which adds the
+# link options of a finished binary. Warnings become errors in the presets
 # (CMAKE_COMPILE_WARNING_AS_ERROR), not in every build.
 add_library(decoupled_flags INTERFACE)
 add_library(decoupled_program_flags INTERFACE)
@@ -37,11 +37,12 @@ target_compile_options(decoupled_flags INTERFACE -fstack-protector-strong -fstac
     $<$<STREQUAL:${CMAKE_SYSTEM_PROCESSOR},aarch64>:-mbranch-protection=standard>)
 target_link_options(decoupled_program_flags INTERFACE LINKER:-z,noexecstack LINKER:-z,relro LINKER:-z,now)
 
-# Position independent, so that the program can be loaded at a random address; static, with
-# the functions it never calls left out (the program's link, in src/CMakeLists.txt).
+# Position independent, so that a program can be loaded at a random address; static, with
+# the functions it never calls left out, and stripped.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 if(DECOUPLED_STATIC)
     target_compile_options(decoupled_flags INTERFACE -ffunction-sections -fdata-sections)
+    target_link_options(decoupled_program_flags INTERFACE -static-pie LINKER:--gc-sections -s)
 else()
     include(CheckPIESupported) # CMake links with -pie only then; that would undo -static-pie
     check_pie_supported(LANGUAGES CXX)
