@@ -31,10 +31,11 @@ CPPCHECK = cppcheck --std=c++17 --language=c++ --enable=warning,style,performanc
 # $(call build,PRESET[,CMAKE ARGUMENTS]): configures and builds a preset.
 build = cmake --preset $(1) --log-level=WARNING $(2) && cmake --build --preset $(1) --parallel $(JOBS)
 
+# The modern program, or the classic one where the modern shape has been removed.
 run:
 	tools/ensure-packages $(NEEDS_BUILD)
 	$(call build,program)
-	build/program/src/decoupled
+	build/program/$(firstword $(wildcard modern) src)/decoupled
 
 # The suite on the release build, then built by clang++ under ASan and UBSan.
 test:
