@@ -62,7 +62,7 @@ string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" build "${BUILD}")
 function(shown out)
     as_written(names ${ARGN})
     list(TRANSFORM names REPLACE ".*/cmake_pch\\.hxx$" "its precompiled header")
-    list(TRANSFORM names REPLACE ".*/CMakeFiles/.*" "the code its unity build adds")
+    list(TRANSFORM names REPLACE ".*/CMakeFiles/.*" "its unity build")
     list(TRANSFORM names REPLACE "^${project}/" "")
     set(${out} "${names}" PARENT_SCOPE)
 endfunction()
@@ -99,7 +99,6 @@ foreach(entry RANGE ${last})
 
     # The line markers say when a file is entered (1) and left (2): the files open are a route.
     file(STRINGS ${work}.ii markers REGEX "^# [0-9]+ \"")
-    set(route "")
     foreach(marker IN LISTS markers)
         string(REGEX MATCH "\"(.*)\"( [12])?" marker "${marker}")
         if(NOT CMAKE_MATCH_2 STREQUAL " 1") # left, or a line further in the same file
@@ -117,7 +116,7 @@ foreach(entry RANGE ${last})
 
         # Who reaches it, and through what. An option (-include, a precompiled header, the same
         # for every unit) brought the files after "<command-line>" (g++) or "<built-in>"
-        # (clang++). A unity build's source is CMake's, and includes the units.
+        # (clang++). A unity build's source is CMake's: it includes the units, and code it adds.
         set(how "")
         set(through "${route}")
         if(route MATCHES "^(.*;)?<[^;]*>;(.*)$")
@@ -128,6 +127,8 @@ foreach(entry RANGE ${last})
             endif()
         elseif(route MATCHES "^[^;]*/CMakeFiles/[^;]*;[^;]*;")
             list(POP_FRONT through)
+        elseif(route MATCHES "^[^;]*/CMakeFiles/")
+            set(how "by the code it adds")
         endif()
         shown(through ${through} ${real})
         list(POP_FRONT through who)
