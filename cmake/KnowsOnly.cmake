@@ -1,14 +1,16 @@
 # SPDX-License-Identifier: MIT-0
-# decoupled_knows_only(<target> <header>...), a rule the build keeps: of the project's headers,
-# the units of <target> may reach only those named (as written: a link to another allows none)
-# and their own, of their stem. Before they compile, this file, as a script, preprocesses each
-# by its command in compile_commands.json, and stops the build when one reaches another file of
-# the project's source folder, by any route. Only g++ and clang++ say what they read.
+# decoupled_knows_only(<target> <header>...): of the project's headers, the units of <target> may
+# reach only those named (as written: a link to another allows none) and their own, of their stem.
+# Before they compile, this file, as a script, preprocesses each by its compile command, and stops
+# the build when one reaches another file of the project's source folder. g++ and clang++ only.
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
     function(decoupled_knows_only target)
         set(work ${CMAKE_BINARY_DIR}/knows_only/${target})
-        # Written once the whole build is configured, with the target's final sources.
+        # Written once the whole build is configured, with the target's final sources; as CMake
+        # dates a precompiled header back, the list of them, own or reused, marks their change.
+        set(reused $<TARGET_PROPERTY:PRECOMPILE_HEADERS_REUSE_FROM>)
+        set(reused $<$<BOOL:${reused}>:$<TARGET_PROPERTY:${reused},PRECOMPILE_HEADERS>>)
         file(GENERATE OUTPUT ${work}.cmake CONTENT "\
 set(TARGET ${target})
 set(RULE [==[${CMAKE_CURRENT_LIST_FILE}]==])
@@ -18,6 +20,7 @@ set(PROJECT [==[${PROJECT_SOURCE_DIR}]==])
 set(BUILD [==[${CMAKE_BINARY_DIR}]==])
 set(SOURCE_DIR [==[$<TARGET_PROPERTY:SOURCE_DIR>]==])
 set(SOURCES [==[$<TARGET_PROPERTY:SOURCES>]==])
+set(PRECOMPILED [==[$<TARGET_PROPERTY:PRECOMPILE_HEADERS> ${reused}]==])
 " TARGET ${target}) # after CONTENT: CMake 3.25 fails on the other order
         set(check ${CMAKE_COMMAND} -DDATA=${work}.cmake -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
         set_target_properties(${target} PROPERTIES EXPORT_COMPILE_COMMANDS ON KNOWS_ONLY_CHECK "${check}")
@@ -85,7 +88,7 @@ string(REGEX REPLACE "([.+])" "\\\\\\1" target "${TARGET}")
 foreach(entry RANGE ${last})
     string(JSON command GET "${json}" ${entry} command)
     separate_arguments(command UNIX_COMMAND "${command}")
-    if(NOT command MATCHES ";-o;([^;]*/)?CMakeFiles/${target}\\.dir/")
+    if(NOT command MATCHES ";-o;([^;]*/)?CMakeFiles/${target}\\.dir/[^;]*\\.o(;|$)")
         continue()
     endif()
     # Not clang++'s precompiled header, which may not be built yet, but its text.
@@ -117,7 +120,7 @@ foreach(entry RANGE ${last})
         # Who reaches it, and through what. An option (-include, a precompiled header, the same
         # for every unit) brought the files after "<command-line>" (g++) or "<built-in>"
         # (clang++). A unity build's source is CMake's: it includes the units, and code it adds.
-        set(how "")
+        set(how directly)
         set(through "${route}")
         if(route MATCHES "^(.*;)?<[^;]*>;(.*)$")
             set(through "${CMAKE_MATCH_2}")
@@ -139,16 +142,13 @@ foreach(entry RANGE ${last})
         list(JOIN through " -> " through)
         string(REGEX REPLACE "^(.+)$" "through \\1" through "${through}")
         string(JOIN ", " how ${how} ${through})
-        if(NOT how)
-            set(how directly)
-        endif()
+        string(REPLACE "directly, " "" how "${how}")
         list(APPEND breaches "  ${who} reaches ${what}\n    ${how}\n")
     endforeach()
 endforeach()
 file(WRITE ${work}.d "${depfile}")
 if(NOT depfile)
-    message(NOTICE "${TARGET} has no compile commands: the rule needs a Ninja or Makefile build.")
-    return()
+    message(FATAL_ERROR "${TARGET}: no compile commands; the rule needs a Ninja or Makefile build.")
 elseif(NOT breaches)
     file(TOUCH ${work}.stamp)
     return()
