@@ -1,2 +1,2 @@
 // SPDX-License-Identifier: MIT-0
-#include "../../src/TheRealThing.h"
+#include "../routes/TheRealThing.h"
