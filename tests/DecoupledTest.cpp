@@ -195,28 +195,36 @@ TEST_F(HolderTest, EndingHolderDestroysItsThingOnce) {
     EXPECT_EQ(log, (Log{"coke: destroyed", "holder ended"}));
 }
 
-// Where the failure comes from: a query of the thing, or the stream ("write").
-class HolderFailure : public HolderTest, public testing::WithParamInterface<const char*> {};
-
-// The exception reaches the caller, and the thing stays held until the holder lets it go.
-TEST_P(HolderFailure, ReachesTheCallerAndKeepsTheThing) {
-    FakeThing& fake = handOver("thing");
+// A holder whose thing, or stream ("write"), fails when asked for the details: what
+// happened, from the caller's catch on.
+Log afterAFailureFrom(const std::string& from) {
+    Log log;
+    CapturedCout output{log};
+    Decoupled holder;
+    auto thing = std::make_unique<FakeThing>("thing", log);
     // Long enough to live on the heap, where a text left unreleased shows up as a leak under
     // the sanitizers.
-    fake.name = std::string(100, 'n') + "\n";
-    fake.throwFrom = GetParam();
-    if (fake.throwFrom == "write") {
+    thing->name = std::string(100, 'n') + "\n";
+    thing->throwFrom = from;
+    holder.setThing(std::move(thing));
+    if (from == "write") {
         output.refuseWrites();
     }
-
-    EXPECT_ANY_THROW(holder.getThingDetails());
-    log.emplace_back("caught");
+    try {
+        holder.getThingDetails();
+    } catch (const std::exception&) {
+        log.emplace_back("caught");
+    }
     holder.setThing(nullptr);
-
-    EXPECT_EQ(Log(std::find(log.begin(), log.end(), "caught"), log.end()),
-              (Log{"caught", "thing: destroyed"}));
+    log.erase(log.begin(), std::find(log.begin(), log.end(), "caught"));
+    return log;
 }
 
-INSTANTIATE_TEST_SUITE_P(From, HolderFailure, testing::Values("getName", "getType", "write"));
+// The exception reaches the caller, and the thing stays held until the holder lets it go.
+TEST(HolderFailure, ReachesTheCallerAndKeepsTheThing) {
+    for (const char* from : {"getName", "getType", "write"}) {
+        EXPECT_EQ(afterAFailureFrom(from), (Log{"caught", "thing: destroyed"})) << from;
+    }
+}
 
 } // namespace
