@@ -28,8 +28,10 @@ CPPCHECK = cppcheck --std=c++17 --language=c++ --enable=warning,style,performanc
 
 .PHONY: run test check lint format install clean
 
-# $(call build,PRESET[,CMAKE ARGUMENTS]): configures and builds a preset.
-build = cmake --preset $(1) --log-level=WARNING $(2) && cmake --build --preset $(1) --parallel $(JOBS)
+# $(call build,PRESET[,CMAKE ARGUMENTS]): builds a preset, configured first where it is new, its
+# preset has changed since, or arguments are given; the build reruns CMake for the rest.
+build = { [ -z '$(2)' ] && [ build/$(1)/build.ninja -nt CMakePresets.json ] || \
+          cmake --preset $(1) --log-level=WARNING $(2); } && cmake --build --preset $(1) --parallel $(JOBS)
 
 # The modern program, or the classic one where the modern shape has been removed.
 run:

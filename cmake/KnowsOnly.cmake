@@ -34,8 +34,11 @@ set(PRECOMPILED [==[$<TARGET_PROPERTY:PRECOMPILE_HEADERS> ${reused}]==])
             COMMAND ${check} COMMAND ${CMAKE_COMMAND} -E compare_files ${work}.stamp ${work}.stamp
             DEPENDS ${work}.cmake ${work}.json ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
             COMMENT "Checking what the units of ${target} reach" VERBATIM)
+        # Whatever links the target waits for the check; the target's own units need not.
         add_custom_target(${target}_knows_only DEPENDS ${work}.stamp)
-        add_dependencies(${target} ${target}_knows_only)
+        add_library(${target}_rule INTERFACE)
+        add_dependencies(${target}_rule ${target}_knows_only)
+        target_link_libraries(${target} INTERFACE ${target}_rule)
     endfunction()
     return()
 endif()
