@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT-0
 # decoupled_knows_only(<target> <header>...): of the project's headers, the units of <target> may
 # reach only those named (as written: a link to another allows none) and their own, of their stem.
-# Before they compile, this file, as a script, preprocesses each by its compile command, and stops
-# the build when one reaches another file of the project's source folder. g++ and clang++ only.
+# Beside their compile, this file, as a script, preprocesses each by its compile command, and
+# stops the build before anything links them when one reaches another file of the project's
+# source folder. g++ and clang++ only.
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
     function(decoupled_knows_only target)
