@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <exception>
 #include <functional>
 #include <ios>
 #include <iostream>
@@ -70,7 +72,7 @@ public:
     CapturedCout(CapturedCout&&) = delete;
     CapturedCout& operator=(CapturedCout&&) = delete;
 
-    std::string text() const { return written; }
+    const std::string& text() const { return written; }
 
     void refuseWrites() {
         refusing = true;
