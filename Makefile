@@ -24,7 +24,7 @@ SCRIPTS = .ci/run tools/ensure-packages tools/rename
 CPPCHECK = cppcheck --std=c++17 --language=c++ --enable=warning,style,performance,portability \
            --library=googletest --library=tests/cppcheck-typed-suites.cfg --inline-suppr \
            --quiet --error-exitcode=1 --suppress=missingIncludeSystem \
-           --suppress=unusedStructMember -I src
+           --suppress=unusedStructMember
 
 .PHONY: run test check lint format install clean
 
