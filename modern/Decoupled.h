@@ -18,7 +18,8 @@ public:
     void writeThingDetails(std::ostream& out) const;
 
 private:
-    std::unique_ptr<IThing> thing;
+    // Never replaced and never moved out, so a holder always has its thing.
+    const std::unique_ptr<IThing> thing;
 };
 
 } // namespace decoupled

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -43,5 +44,9 @@ TEST(ModernHolder, WritesNameThenTypeALineEachAndEndsItsThingOnce) {
 TEST(ModernHolder, RefusesANullThingAtOnce) {
     EXPECT_THROW(Decoupled(nullptr), std::invalid_argument);
 }
+
+// Nothing takes the thing away: a holder that could be moved from would be left empty.
+static_assert(!std::is_move_constructible_v<Decoupled>);
+static_assert(!std::is_move_assignable_v<Decoupled>);
 
 } // namespace
