@@ -7,19 +7,30 @@
 #include <iostream>
 #include <memory>
 
+namespace {
+int exitStatusOfTheWrites();
+} // namespace
+
 // The composition root: the one place that names a concrete class.
 int main() {
-    // Fully buffered, even on a terminal: the output leaves in one write, at the end.
-    static_cast<void>(std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ));
-    std::cout << "main\n";
     const decoupled::Decoupled holder(std::make_unique<decoupled::TheRealThing>());
+
+    std::cout << "main\n";
     holder.writeThingDetails(std::cout);
     std::cout << "main:END\n";
-    // Output that never arrived is a failure, as with the standard tools. A failed write
-    // sets errno, and the stream's error flag stays set.
+    return exitStatusOfTheWrites();
+}
+
+namespace {
+
+// Output that never arrived is a failure, as with the standard tools: say why, exit 1. A
+// failed write sets errno, and the stream's error flag stays set.
+int exitStatusOfTheWrites() {
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::perror("decoupled: write error");
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
 }
+
+} // namespace

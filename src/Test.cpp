@@ -7,20 +7,25 @@
 #include <iostream>
 #include <memory>
 
-int main() {
-    // Fully buffered, even on a terminal: the output leaves in one write, at the end.
-    static_cast<void>(std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ));
+namespace {
 
-    std::cout << "main\n";
-    Decoupled holder;
-    holder.setThing(std::make_unique<TheRealThing>());
-    holder.getThingDetails();
-    std::cout << "main:END\n";
-    // Output that never arrived is a failure, as with the standard tools. A failed write
-    // sets errno, and the stream's error flag stays set.
+// Output that never arrived is a failure, as with the standard tools: say why, exit 1. A
+// failed write sets errno, and the stream's error flag stays set.
+int exitStatusOfTheWrites() {
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::perror("decoupled: write error");
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main() {
+    std::cout << "main\n";
+    Decoupled holder;
+    holder.setThing(std::make_unique<TheRealThing>());
+    holder.getThingDetails();
+    std::cout << "main:END\n";
+    return exitStatusOfTheWrites();
 }
