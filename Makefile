@@ -16,8 +16,8 @@ NEEDS_TEST = $(NEEDS_CHECK) clang++=clang \
 NEEDS_LINT = $(NEEDS_TEST) clang-tidy=clang-tidy clang-format=clang-format cppcheck=cppcheck \
              shellcheck=shellcheck
 
-SOURCES = $(wildcard src/*.h src/*.cpp modern/*.h modern/*.cpp modern/tests/*.cpp \
-                     tests/*.cpp tests/routes/*.h tests/routes/*.cpp)
+# The project's own files, wherever they are and whatever their folders are called.
+SOURCES = $(sort $(wildcard $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp')))
 UNITS = $(filter-out tests/routes/%,$(filter %.cpp,$(SOURCES)))
 SCRIPTS = .ci/run tools/ensure-packages tools/rename
 # cppcheck cannot see the members that the tests read through GoogleTest's GetParam().
@@ -33,11 +33,11 @@ CPPCHECK = cppcheck --std=c++17 --language=c++ --enable=warning,style,performanc
 build = { [ -z '$(2)' ] && [ build/$(1)/build.ninja -nt CMakePresets.json ] || \
           cmake --preset $(1) --log-level=WARNING $(2); } && cmake --build --preset $(1) --parallel $(JOBS)
 
-# The modern program, or the classic one where the modern shape has been removed.
+# The modern program, built at the top of the build, or the classic one where it was removed.
 run:
 	tools/ensure-packages $(NEEDS_BUILD)
 	$(call build,program)
-	build/program/$(firstword $(wildcard modern) src)/decoupled
+	program=build/program/decoupled && { [ -e $$program ] || program=build/program/src/decoupled; } && $$program
 
 # The suite on the release build, then built by clang++ under ASan and UBSan.
 test:
