@@ -9,9 +9,8 @@ JOBS ?= $(shell nproc)
 
 # What each target needs, as NEED=DEBIAN-PACKAGE (tools/ensure-packages says what NEED is).
 NEEDS_BUILD = cmake=cmake ninja=ninja-build g++=g++
-NEEDS_CHECK = $(NEEDS_BUILD) /usr/include/gmock/gmock.h=libgmock-dev \
-              /usr/include/gtest/gtest.h=libgtest-dev strace=strace
-NEEDS_TEST = $(NEEDS_CHECK) clang++=clang \
+NEEDS_TEST = $(NEEDS_BUILD) /usr/include/gmock/gmock.h=libgmock-dev \
+             /usr/include/gtest/gtest.h=libgtest-dev strace=strace clang++=clang \
              clang++:libclang_rt.asan-$(shell uname -m).a=libclang-rt-dev
 NEEDS_LINT = $(NEEDS_TEST) clang-tidy=clang-tidy clang-format=clang-format cppcheck=cppcheck \
              shellcheck=shellcheck
@@ -44,23 +43,24 @@ test:
 	tools/ensure-packages $(NEEDS_TEST)
 	$(call build,release)
 	ctest --preset release --parallel $(JOBS)
-	$(call build,dev-clang)
-	ctest --preset dev-clang --parallel $(JOBS)
-
-# The everyday loop: the debug build with the sanitizers, and its tests.
-check:
-	tools/ensure-packages $(NEEDS_CHECK)
 	$(call build,dev)
 	ctest --preset dev --parallel $(JOBS)
 
-# Reads the files and builds nothing; clang-tidy reads the commands of the clang++ build.
+# The everyday loop: make test's sanitizer build, and its quick tests.
+check:
+	tools/ensure-packages $(NEEDS_TEST)
+	$(call build,dev)
+	ctest --preset check --parallel $(JOBS)
+
+# Reads the files; clang-tidy reads the commands of make test's clang++ build, built first
+# for the precompiled header that they include.
 lint:
 	tools/ensure-packages $(NEEDS_LINT)
 	clang-format --dry-run --Werror $(SOURCES) || { echo "make format mends it" >&2; exit 1; }
 	shellcheck $(SCRIPTS)
 	$(CPPCHECK) $(filter-out tests/routes/%,$(SOURCES))
-	cmake --preset dev-clang --log-level=WARNING >/dev/null
-	echo $(UNITS) | xargs -n 1 -P $(JOBS) clang-tidy -p build/dev-clang --quiet 2>&1 | \
+	$(call build,dev) >/dev/null
+	echo $(UNITS) | xargs -n 1 -P $(JOBS) clang-tidy -p build/dev --quiet 2>&1 | \
 	    { grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$$' || true; }
 
 format:
