@@ -38,11 +38,12 @@ target_compile_options(decoupled_flags INTERFACE -fstack-protector-strong -fstac
 target_link_options(decoupled_program_flags INTERFACE LINKER:-z,noexecstack LINKER:-z,relro LINKER:-z,now)
 
 # Position independent, so that a program can be loaded at a random address; static, with
-# the functions it never calls left out, and stripped.
+# the functions it never calls left out, and stripped where optimised.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 if(DECOUPLED_STATIC)
     target_compile_options(decoupled_flags INTERFACE -ffunction-sections -fdata-sections)
-    target_link_options(decoupled_program_flags INTERFACE -static-pie LINKER:--gc-sections -s)
+    target_link_options(decoupled_program_flags INTERFACE -static-pie LINKER:--gc-sections
+                        $<$<CONFIG:Release,MinSizeRel>:-s>)
 else()
     include(CheckPIESupported) # CMake links with -pie only then; that would undo -static-pie
     check_pie_supported(LANGUAGES CXX)
