@@ -9,6 +9,18 @@ target_link_libraries(decoupled_program_flags INTERFACE decoupled_flags)
 
 target_compile_features(decoupled_flags INTERFACE cxx_std_17)
 set(CMAKE_CXX_EXTENSIONS OFF)
+string(COMPARE EQUAL "${CMAKE_EXECUTABLE_FORMAT}" ELF elf) # Linux's; not Windows' nor macOS's
+if(DECOUPLED_STATIC AND NOT (elf AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$"))
+    message(FATAL_ERROR "DECOUPLED_STATIC: static-pie needs g++ or clang++ and ELF (Linux).")
+elseif(DECOUPLED_SANITIZE AND DECOUPLED_STATIC)
+    message(FATAL_ERROR "DECOUPLED_SANITIZE needs DECOUPLED_STATIC=OFF: the sanitizers' "
+                        "runtimes need the dynamic loader, and a static program crashes.")
+elseif(DECOUPLED_SANITIZE AND (MSVC OR (MINGW AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")))
+    message(FATAL_ERROR "DECOUPLED_SANITIZE needs UBSan, which MSVC and MinGW's g++ lack.")
+elseif(MSVC) # C4265 is -Wnon-virtual-dtor. cl hardens by default: /GS, /DYNAMICBASE, /NXCOMPAT.
+    target_compile_options(decoupled_flags INTERFACE /W4 /permissive- /w14265)
+    return()
+endif()
 target_compile_options(decoupled_flags INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wcast-align
     -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough -Wundef
@@ -16,10 +28,6 @@ target_compile_options(decoupled_flags INTERFACE
     $<$<CXX_COMPILER_ID:GNU>:-Wduplicated-cond -Wduplicated-branches -Wlogical-op -Wuseless-cast>)
 
 if(DECOUPLED_SANITIZE)
-    if(DECOUPLED_STATIC)
-        message(FATAL_ERROR "DECOUPLED_SANITIZE needs DECOUPLED_STATIC=OFF: the sanitizers' "
-                            "runtimes need the dynamic loader, and a static program crashes.")
-    endif()
     # Instead of the hardening: fortified calls would stop a bad access before ASan said where.
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
     target_compile_options(decoupled_flags INTERFACE ${sanitizers} -fno-omit-frame-pointer)
@@ -28,14 +36,18 @@ if(DECOUPLED_SANITIZE)
 endif()
 
 # Hardening, after the OpenSSF "Compiler Options Hardening Guide for C and C++". Fortifying
-# needs the optimiser; it comes after a packager's CMAKE_CXX_FLAGS, so that their level of it
-# cannot clash with ours.
+# needs the optimiser, and follows a packager's CMAKE_CXX_FLAGS so that their level cannot clash
+# with ours. MinGW's g++ links what the protector and fortified calls need only if told to.
 target_compile_definitions(decoupled_flags INTERFACE _GLIBCXX_ASSERTIONS)
-target_compile_options(decoupled_flags INTERFACE -fstack-protector-strong -fstack-clash-protection
-    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>"
-    $<$<STREQUAL:${CMAKE_SYSTEM_PROCESSOR},x86_64>:-fcf-protection=full>
-    $<$<STREQUAL:${CMAKE_SYSTEM_PROCESSOR},aarch64>:-mbranch-protection=standard>)
-target_link_options(decoupled_program_flags INTERFACE LINKER:-z,noexecstack LINKER:-z,relro LINKER:-z,now)
+target_compile_options(decoupled_flags INTERFACE -fstack-protector-strong
+    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
+target_link_options(decoupled_flags INTERFACE $<$<BOOL:${MINGW}>:-fstack-protector-strong>)
+if(elf) # Windows and macOS probe large stack frames anyway, and enforce no landing marks.
+    target_compile_options(decoupled_flags INTERFACE -fstack-clash-protection
+        $<$<STREQUAL:${CMAKE_SYSTEM_PROCESSOR},x86_64>:-fcf-protection=full>
+        $<$<STREQUAL:${CMAKE_SYSTEM_PROCESSOR},aarch64>:-mbranch-protection=standard>)
+    target_link_options(decoupled_program_flags INTERFACE LINKER:-z,noexecstack LINKER:-z,relro LINKER:-z,now)
+endif()
 
 # Position independent, so that a program can be loaded at a random address; static, with
 # the functions it never calls left out, and stripped where optimised.
