@@ -84,7 +84,7 @@ foreach(unit IN LISTS SOURCES)
     list(APPEND allowed "${unit}" "${stem}h" "${stem}hh" "${stem}hpp" "${stem}hxx")
 endforeach()
 
-# Each unit (its object in the target's folder), preprocessed by the command that compiles it.
+# Each unit (its object, .o or MinGW's .obj, in the target's folder), preprocessed by its command.
 file(READ ${BUILD}/compile_commands.json json)
 string(JSON last LENGTH "${json}")
 math(EXPR last "${last} - 1")
@@ -92,7 +92,7 @@ string(REGEX REPLACE "([.+])" "\\\\\\1" target "${TARGET}")
 foreach(entry RANGE ${last})
     string(JSON command GET "${json}" ${entry} command)
     separate_arguments(command UNIX_COMMAND "${command}")
-    if(NOT command MATCHES ";-o;([^;]*/)?CMakeFiles/${target}\\.dir/[^;]*\\.o(;|$)")
+    if(NOT command MATCHES ";-o;([^;]*/)?CMakeFiles/${target}\\.dir/[^;]*\\.o(bj)?(;|$)")
         continue()
     endif()
     # Not clang++'s precompiled header, which may not be built yet, but its text.
