@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT-0
-# decoupled_knows_only(<target> <header>...): of the project's headers, the units of <target> may
-# reach only those named (as written: a link to another allows none) and their own, of their stem.
+# decoupled_knows_only(<target> <header>...): of the project's headers, each unit of <target> may
+# reach only those named (as written: a link to another allows none) and its own, of its stem.
 # Beside their compile, this file, as a script, preprocesses each by its compile command, and
 # stops the build before anything links them when one reaches another file of the project's
 # source folder. g++ and clang++ only.
@@ -74,14 +74,14 @@ function(shown out)
     set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
-# What may be reached: the headers named, the units and the headers of their stem.
+# What may be reached: the headers named; by a unit, its own files too, of its stem.
 as_written(allowed ${MAY_REACH})
 shown(may ${MAY_REACH})
-list(FILTER SOURCES INCLUDE REGEX "\\.(cc|cpp|cxx|c\\+\\+|C)$") # a header listed is no unit
+list(FILTER SOURCES INCLUDE REGEX "\\.(cc|cpp|cxx|c\\+\\+|C)$") # a header listed is no unit,
+list(FILTER SOURCES EXCLUDE REGEX "/CMakeFiles/") # nor a unity or precompiled header's source
 foreach(unit IN LISTS SOURCES)
     file(REAL_PATH "${unit}" unit BASE_DIRECTORY ${SOURCE_DIR})
-    string(REGEX REPLACE "[^./]+$" "" stem "${unit}")
-    list(APPEND allowed "${unit}" "${stem}h" "${stem}hh" "${stem}hpp" "${stem}hxx")
+    list(APPEND units "${unit}")
 endforeach()
 
 # Each unit (its object, .o or MinGW's .obj, in the target's folder), preprocessed by its command.
@@ -99,55 +99,90 @@ foreach(entry RANGE ${last})
     string(REGEX REPLACE ";(-o|-Xclang;-include-pch;-Xclang);[^;]*" "" command "${command}")
     string(JSON unit GET "${json}" ${entry} file)
     string(JSON base GET "${json}" ${entry} directory)
-    execute_process(COMMAND ${command} -E -MD -MQ ${work}.stamp -MF ${work}.unit.d -o ${work}.ii
-                    WORKING_DIRECTORY ${base} COMMAND_ERROR_IS_FATAL ANY)
-    file(READ ${work}.unit.d reached)
-    string(APPEND depfile "${reached}\n")
-
-    # The line markers say when a file is entered (1) and left (2): the files open are a route.
-    file(STRINGS ${work}.ii markers REGEX "^# [0-9]+ \"")
-    foreach(marker IN LISTS markers)
-        string(REGEX MATCH "\"(.*)\"( [12])?" marker "${marker}")
-        if(NOT CMAKE_MATCH_2 STREQUAL " 1") # left, or a line further in the same file
-            list(POP_BACK route)
-            if(NOT CMAKE_MATCH_2)
-                list(APPEND route "${CMAKE_MATCH_1}")
+    # What an option, a precompiled header or CMake's code brings is the unit's; in a unity build,
+    # every unit's that the unity source includes. Each of those is also preprocessed alone, where
+    # no include guard hides what it reaches after another unit.
+    file(REAL_PATH "${unit}" owners BASE_DIRECTORY ${base})
+    set(batch "")
+    if(NOT owners IN_LIST units)
+        file(STRINGS "${owners}" included REGEX "^#include \"" ENCODING UTF-8)
+        list(TRANSFORM included REPLACE "^#include \"(.*)\"$" "\\1")
+        foreach(file IN LISTS included)
+            file(REAL_PATH "${file}" file)
+            if(file IN_LIST units)
+                list(APPEND batch "${file}")
             endif()
-            continue()
-        endif()
-        list(APPEND route "${CMAKE_MATCH_1}")
-        get_filename_component(real "${CMAKE_MATCH_1}" REALPATH BASE_DIR ${base}) # quiet on <built-in>
-        if(NOT real MATCHES "^${project}/" OR real MATCHES "^${build}/" OR real IN_LIST allowed)
-            continue()
-        endif()
+        endforeach()
+        set(owners "${batch}")
+    endif()
+    foreach(source IN LISTS unit batch)
+        string(COMPARE NOTEQUAL "${source}" "${unit}" alone)
+        string(REPLACE ";-c;${unit}" ";-c;${source}" run "${command}")
+        execute_process(COMMAND ${run} -E -MD -MQ ${work}.stamp -MF ${work}.unit.d -o ${work}.ii
+                        WORKING_DIRECTORY ${base} COMMAND_ERROR_IS_FATAL ANY)
+        file(READ ${work}.unit.d reached)
+        string(APPEND depfile "${reached}\n")
 
-        # Who reaches it, and through what. An option (-include, a precompiled header, the same
-        # for every unit) brought the files after "<command-line>" (g++) or "<built-in>"
-        # (clang++). A unity build's source is CMake's: it includes the units, and code it adds.
-        set(how directly)
-        set(through "${route}")
-        if(route MATCHES "^(.*;)?<[^;]*>;(.*)$")
-            set(through "${CMAKE_MATCH_2}")
-            if(NOT through MATCHES "^[^;]*/cmake_pch\\.hxx;")
-                set(through "${unit};${through}")
-                set(how "by an -include option")
+        # The line markers say when a file is entered (1) and left (2): the files open are a route.
+        file(STRINGS ${work}.ii markers REGEX "^# [0-9]+ \"")
+        foreach(marker IN LISTS markers)
+            string(REGEX MATCH "\"(.*)\"( [12])?" marker "${marker}")
+            if(NOT CMAKE_MATCH_2 STREQUAL " 1") # left, or a line further in the same file
+                list(POP_BACK route)
+                if(NOT CMAKE_MATCH_2)
+                    list(APPEND route "${CMAKE_MATCH_1}")
+                endif()
+                continue()
             endif()
-        elseif(route MATCHES "^[^;]*/CMakeFiles/[^;]*;[^;]*;")
-            list(POP_FRONT through)
-        elseif(route MATCHES "^[^;]*/CMakeFiles/")
-            set(how "by the code it adds")
-        endif()
-        shown(through ${through} ${real})
-        list(POP_FRONT through who)
-        list(POP_BACK through link what)
-        if(NOT what STREQUAL link)
-            string(APPEND what " (a link to ${link})")
-        endif()
-        list(JOIN through " -> " through)
-        string(REGEX REPLACE "^(.+)$" "through \\1" through "${through}")
-        string(JOIN ", " how ${how} ${through})
-        string(REPLACE "directly, " "" how "${how}")
-        list(APPEND breaches "  ${who} reaches ${what}\n    ${how}\n")
+            list(APPEND route "${CMAKE_MATCH_1}")
+            get_filename_component(real "${CMAKE_MATCH_1}" REALPATH BASE_DIR ${base}) # quiet on <built-in>
+            if(NOT real MATCHES "^${project}/" OR real MATCHES "^${build}/" OR real IN_LIST allowed)
+                continue()
+            endif()
+            # Whose route it is: the first unit on it, else the owners'. A unit's own files share its stem.
+            set(whose "${owners}")
+            foreach(file IN LISTS route)
+                get_filename_component(file "${file}" REALPATH BASE_DIR ${base})
+                if(file IN_LIST units)
+                    set(whose "${file}")
+                    break()
+                endif()
+            endforeach()
+            list(TRANSFORM whose REPLACE "[^./]+$" "")
+            list(REMOVE_DUPLICATES whose)
+            string(REGEX REPLACE "\\.(h|hh|hpp|hxx|cc|cpp|cxx|c\\+\\+|C)$" "." stem "${real}")
+            if(whose STREQUAL stem OR (alone AND route MATCHES "^(.*;)?<")) # an option's: reported
+                continue()
+            endif()
+
+            # Who reaches it, and through what. An option (-include, a precompiled header, the same
+            # for every unit) brought the files after "<command-line>" (g++) or "<built-in>"
+            # (clang++). A unity build's source is CMake's: it includes the units, and code it adds.
+            set(how directly)
+            set(through "${route}")
+            if(route MATCHES "^(.*;)?<[^;]*>;(.*)$")
+                set(through "${CMAKE_MATCH_2}")
+                if(NOT through MATCHES "^[^;]*/cmake_pch\\.hxx;")
+                    set(through "${unit};${through}")
+                    set(how "by an -include option")
+                endif()
+            elseif(route MATCHES "^[^;]*/CMakeFiles/[^;]*;[^;]*;")
+                list(POP_FRONT through)
+            elseif(route MATCHES "^[^;]*/CMakeFiles/")
+                set(how "by the code it adds")
+            endif()
+            shown(through ${through} ${real})
+            list(POP_FRONT through who)
+            list(POP_BACK through link what)
+            if(NOT what STREQUAL link)
+                string(APPEND what " (a link to ${link})")
+            endif()
+            list(JOIN through " -> " through)
+            string(REGEX REPLACE "^(.+)$" "through \\1" through "${through}")
+            string(JOIN ", " how ${how} ${through})
+            string(REPLACE "directly, " "" how "${how}")
+            list(APPEND breaches "  ${who} reaches ${what}\n    ${how}\n")
+        endforeach()
     endforeach()
 endforeach()
 file(WRITE ${work}.d "${depfile}")
