@@ -124,18 +124,27 @@ foreach(entry RANGE ${last})
         string(APPEND depfile "${reached}\n")
 
         # The line markers say when a file is entered (1) and left (2): the files open are a route.
-        file(STRINGS ${work}.ii markers REGEX "^# [0-9]+ \"")
+        file(STRINGS ${work}.ii markers REGEX "^# [0-9]+ \"" ENCODING UTF-8)
         foreach(marker IN LISTS markers)
             string(REGEX MATCH "\"(.*)\"( [12])?" marker "${marker}")
-            if(NOT CMAKE_MATCH_2 STREQUAL " 1") # left, or a line further in the same file
+            set(flag "${CMAKE_MATCH_2}")
+            set(name "${CMAKE_MATCH_1}")
+            # As written: clang++ writes a byte beyond ASCII as \ooo; both, a \ or " after a \.
+            while(name MATCHES "^(([^\\]|\\\\.)*)\\\\([0-7])([0-7])([0-7])(.*)$")
+                math(EXPR byte "(${CMAKE_MATCH_3} * 8 + ${CMAKE_MATCH_4}) * 8 + ${CMAKE_MATCH_5}")
+                string(ASCII ${byte} byte)
+                set(name "${CMAKE_MATCH_1}${byte}${CMAKE_MATCH_6}")
+            endwhile()
+            string(REGEX REPLACE "\\\\(.)" "\\1" name "${name}")
+            if(NOT flag STREQUAL " 1") # left, or a line further in the same file
                 list(POP_BACK route)
-                if(NOT CMAKE_MATCH_2)
-                    list(APPEND route "${CMAKE_MATCH_1}")
+                if(NOT flag)
+                    list(APPEND route "${name}")
                 endif()
                 continue()
             endif()
-            list(APPEND route "${CMAKE_MATCH_1}")
-            get_filename_component(real "${CMAKE_MATCH_1}" REALPATH BASE_DIR ${base}) # quiet on <built-in>
+            list(APPEND route "${name}")
+            get_filename_component(real "${name}" REALPATH BASE_DIR ${base}) # quiet on <built-in>
             if(NOT real MATCHES "^${project}/" OR real MATCHES "^${build}/" OR real IN_LIST allowed)
                 continue()
             endif()
