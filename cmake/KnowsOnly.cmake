@@ -3,9 +3,23 @@
 # reach only those named (as written: a link to another allows none) and its own, of its stem.
 # Beside their compile, this file, as a script, preprocesses each by its compile command, and
 # stops the build before anything links them when one reaches another file of the project's
-# source folder. g++ and clang++ only.
+# source folder. Where it cannot (not g++'s options, or no compile_commands.json), it says so once.
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
+    include_guard(GLOBAL)
+    if(NOT CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
+        set(KNOWS_ONLY_CANNOT "the ${CMAKE_GENERATOR} generator writes no compile_commands.json")
+    elseif(NOT CMAKE_CXX_COMPILER_FRONTEND_VARIANT STREQUAL GNU # none for these in CMake 3.25:
+           AND NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|AppleClang)$")
+        set(KNOWS_ONLY_CANNOT "${CMAKE_CXX_COMPILER} does not take the options of g++")
+    endif()
+    if(KNOWS_ONLY_CANNOT)
+        message(NOTICE "decoupled_knows_only: ${KNOWS_ONLY_CANNOT}; "
+                       "the rule is checked in the g++ and clang++ builds (CI) instead")
+        function(decoupled_knows_only)
+        endfunction()
+        return()
+    endif()
     function(decoupled_knows_only target)
         set(work ${CMAKE_BINARY_DIR}/knows_only/${target})
         # Written once the whole build is configured, with the target's final sources; as CMake
@@ -196,7 +210,7 @@ foreach(entry RANGE ${last})
 endforeach()
 file(WRITE ${work}.d "${depfile}")
 if(NOT depfile)
-    message(FATAL_ERROR "${TARGET}: no compile commands; the rule needs a Ninja or Makefile build.")
+    message(FATAL_ERROR "${TARGET}: none of its units is in compile_commands.json.")
 elseif(NOT breaches)
     file(TOUCH ${work}.stamp)
     return()
