@@ -1,11 +1,24 @@
 # SPDX-License-Identifier: MIT-0
-# decoupled_knows_only(<target> <header>...): of the project's headers, the units of <target> may
-# reach only those named (as written: a link to another allows none) and their own, of their stem.
+# decoupled_knows_only(<target> <header>...): of the project's headers, each unit of <target> may
+# reach only those named (as written: a link to another allows none) and its own, of its stem.
 # Beside their compile, this file, as a script, preprocesses each by its compile command, and
 # stops the build before anything links them when one reaches another file of the project's
-# source folder. g++ and clang++ only.
+# source folder; or says once at the configure why it cannot.
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
+    if(NOT CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
+        set(KNOWS_ONLY_CANNOT "the ${CMAKE_GENERATOR} generator writes no compile_commands.json")
+    elseif(NOT CMAKE_CXX_COMPILER_FRONTEND_VARIANT STREQUAL GNU # none for these in CMake 3.25:
+           AND NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|AppleClang)$")
+        set(KNOWS_ONLY_CANNOT "${CMAKE_CXX_COMPILER} does not take the options of g++")
+    endif()
+    if(KNOWS_ONLY_CANNOT)
+        message(NOTICE "decoupled_knows_only: ${KNOWS_ONLY_CANNOT}; "
+                       "the rule is checked in the g++ and clang++ builds (CI) instead")
+        function(decoupled_knows_only)
+        endfunction()
+        return()
+    endif()
     function(decoupled_knows_only target)
         set(work ${CMAKE_BINARY_DIR}/knows_only/${target})
         # Written once the whole build is configured, with the target's final sources; as CMake
@@ -19,8 +32,6 @@ set(MAY_REACH [==[${ARGN}]==])
 set(base [==[${CMAKE_CURRENT_SOURCE_DIR}]==])
 set(PROJECT [==[${PROJECT_SOURCE_DIR}]==])
 set(BUILD [==[${CMAKE_BINARY_DIR}]==])
-set(SOURCE_DIR [==[$<TARGET_PROPERTY:SOURCE_DIR>]==])
-set(SOURCES [==[$<TARGET_PROPERTY:SOURCES>]==])
 set(PRECOMPILED [==[$<TARGET_PROPERTY:PRECOMPILE_HEADERS> ${reused}]==])
 " TARGET ${target}) # after CONTENT: CMake 3.25 fails on the other order
         set(check ${CMAKE_COMMAND} -DDATA=${work}.cmake -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
@@ -51,40 +62,28 @@ file(REAL_PATH ${PROJECT} PROJECT)
 file(REAL_PATH ${BUILD} BUILD)
 file(REMOVE ${work}.stamp)
 
-# <out>: the paths as written (from <base>), their folders' links resolved, not their own.
-function(as_written out)
-    foreach(path IN LISTS ARGN)
-        cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${base}")
-        cmake_path(GET path PARENT_PATH folder)
-        cmake_path(GET path FILENAME name)
-        file(REAL_PATH "${folder}" folder)
-        list(APPEND paths "${folder}/${name}")
-    endforeach()
-    set(${out} "${paths}" PARENT_SCOPE)
-endfunction()
-
-# <out>: the paths as the message names them, from the project's top; never a file of CMake's.
+# <out>: the paths as the message names them: as written (from <base>), their folders' links
+# resolved, not their own; from the project's top; never a file of CMake's.
 string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" project "${PROJECT}")
 string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" build "${BUILD}")
 function(shown out)
-    as_written(names ${ARGN})
+    foreach(path IN LISTS ARGN)
+        cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${base}")
+        string(REGEX MATCH "^(.*/)([^/]*)$" path "${path}")
+        file(REAL_PATH "${CMAKE_MATCH_1}" folder)
+        list(APPEND names "${folder}/${CMAKE_MATCH_2}")
+    endforeach()
     list(TRANSFORM names REPLACE ".*/cmake_pch\\.hxx$" "its precompiled header")
     list(TRANSFORM names REPLACE ".*/CMakeFiles/.*" "its unity build")
     list(TRANSFORM names REPLACE "^${project}/" "")
     set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
-# What may be reached: the headers named, the units and the headers of their stem.
-as_written(allowed ${MAY_REACH})
+# What may be reached: the headers named; by a unit, its own files too, of its stem.
 shown(may ${MAY_REACH})
-list(FILTER SOURCES INCLUDE REGEX "\\.(cc|cpp|cxx|c\\+\\+|C)$") # a header listed is no unit
-foreach(unit IN LISTS SOURCES)
-    file(REAL_PATH "${unit}" unit BASE_DIRECTORY ${SOURCE_DIR})
-    string(REGEX REPLACE "[^./]+$" "" stem "${unit}")
-    list(APPEND allowed "${unit}" "${stem}h" "${stem}hh" "${stem}hpp" "${stem}hxx")
-endforeach()
+list(TRANSFORM may PREPEND "${PROJECT}/" OUTPUT_VARIABLE allowed) # a header of the project's
 
-# Each unit (its object in the target's folder), preprocessed by the command that compiles it.
+# Each unit (its object, .o or MinGW's .obj, in the target's folder), preprocessed by its command.
 file(READ ${BUILD}/compile_commands.json json)
 string(JSON last LENGTH "${json}")
 math(EXPR last "${last} - 1")
@@ -92,67 +91,88 @@ string(REGEX REPLACE "([.+])" "\\\\\\1" target "${TARGET}")
 foreach(entry RANGE ${last})
     string(JSON command GET "${json}" ${entry} command)
     separate_arguments(command UNIX_COMMAND "${command}")
-    if(NOT command MATCHES ";-o;([^;]*/)?CMakeFiles/${target}\\.dir/[^;]*\\.o(;|$)")
+    if(NOT command MATCHES ";-o;([^;]*/)?CMakeFiles/${target}\\.dir/[^;]*\\.o(bj)?(;|$)")
         continue()
     endif()
     # Not clang++'s precompiled header, which may not be built yet, but its text.
     string(REGEX REPLACE ";(-o|-Xclang;-include-pch;-Xclang);[^;]*" "" command "${command}")
     string(JSON unit GET "${json}" ${entry} file)
     string(JSON base GET "${json}" ${entry} directory)
-    execute_process(COMMAND ${command} -E -MD -MQ ${work}.stamp -MF ${work}.unit.d -o ${work}.ii
-                    WORKING_DIRECTORY ${base} COMMAND_ERROR_IS_FATAL ANY)
-    file(READ ${work}.unit.d reached)
-    string(APPEND depfile "${reached}\n")
+    # A unity source, CMake's code, owns nothing and reports only the code it adds; its units,
+    # preprocessed alone, report the rest, with no include guard to hide what one reached before.
+    set(batch "")
+    if(unit MATCHES "/CMakeFiles/")
+        file(STRINGS "${unit}" batch ENCODING UTF-8
+             REGEX "^#include \".*\\.(cc|cpp|cxx|c\\+\\+|C)\"$")
+        list(TRANSFORM batch REPLACE "^#include \"(.*)\"$" "\\1")
+    endif()
+    foreach(source IN LISTS unit batch)
+        get_filename_component(owner "${source}" REALPATH BASE_DIR ${base})
+        string(REGEX REPLACE "[^./]+$" "" own "${owner}") # a unit's own files share its stem
+        string(REPLACE ";-c;${unit}" ";-c;${source}" run "${command}")
+        execute_process(COMMAND ${run} -E -MD -MQ ${work}.stamp -MF ${work}.unit.d -o ${work}.ii
+                        WORKING_DIRECTORY ${base} COMMAND_ERROR_IS_FATAL ANY)
+        file(READ ${work}.unit.d reached)
+        string(APPEND depfile "${reached}\n")
 
-    # The line markers say when a file is entered (1) and left (2): the files open are a route.
-    file(STRINGS ${work}.ii markers REGEX "^# [0-9]+ \"")
-    foreach(marker IN LISTS markers)
-        string(REGEX MATCH "\"(.*)\"( [12])?" marker "${marker}")
-        if(NOT CMAKE_MATCH_2 STREQUAL " 1") # left, or a line further in the same file
-            list(POP_BACK route)
-            if(NOT CMAKE_MATCH_2)
-                list(APPEND route "${CMAKE_MATCH_1}")
+        # The line markers say when a file is entered (1) and left (2): the files open are a route.
+        file(STRINGS ${work}.ii markers REGEX "^# [0-9]+ \"" ENCODING UTF-8)
+        foreach(marker IN LISTS markers)
+            # As written: clang++ writes a byte beyond ASCII as \ooo; both, a \ or " after a \.
+            while(marker MATCHES "^(([^\\]|\\\\.)*)\\\\([0-7])([0-7])([0-7])(.*)$")
+                math(EXPR byte "(${CMAKE_MATCH_3} * 8 + ${CMAKE_MATCH_4}) * 8 + ${CMAKE_MATCH_5}")
+                string(ASCII ${byte} byte)
+                set(marker "${CMAKE_MATCH_1}${byte}${CMAKE_MATCH_6}")
+            endwhile()
+            string(REGEX REPLACE "\\\\(.)" "\\1" marker "${marker}")
+            string(REGEX MATCH "\"(.*)\"( [12])?" marker "${marker}")
+            if(NOT CMAKE_MATCH_2 STREQUAL " 1") # left, or a line further in the same file
+                list(POP_BACK route)
+                if(NOT CMAKE_MATCH_2)
+                    list(APPEND route "${CMAKE_MATCH_1}")
+                endif()
+                continue()
             endif()
-            continue()
-        endif()
-        list(APPEND route "${CMAKE_MATCH_1}")
-        get_filename_component(real "${CMAKE_MATCH_1}" REALPATH BASE_DIR ${base}) # quiet on <built-in>
-        if(NOT real MATCHES "^${project}/" OR real MATCHES "^${build}/" OR real IN_LIST allowed)
-            continue()
-        endif()
-
-        # Who reaches it, and through what. An option (-include, a precompiled header, the same
-        # for every unit) brought the files after "<command-line>" (g++) or "<built-in>"
-        # (clang++). A unity build's source is CMake's: it includes the units, and code it adds.
-        set(how directly)
-        set(through "${route}")
-        if(route MATCHES "^(.*;)?<[^;]*>;(.*)$")
-            set(through "${CMAKE_MATCH_2}")
-            if(NOT through MATCHES "^[^;]*/cmake_pch\\.hxx;")
-                set(through "${unit};${through}")
-                set(how "by an -include option")
+            list(APPEND route "${CMAKE_MATCH_1}")
+            get_filename_component(real "${CMAKE_MATCH_1}" REALPATH BASE_DIR ${base}) # quiet on <built-in>
+            if(NOT real MATCHES "^${project}/" OR real MATCHES "^${build}/" OR real IN_LIST allowed)
+                continue()
             endif()
-        elseif(route MATCHES "^[^;]*/CMakeFiles/[^;]*;[^;]*;")
-            list(POP_FRONT through)
-        elseif(route MATCHES "^[^;]*/CMakeFiles/")
-            set(how "by the code it adds")
-        endif()
-        shown(through ${through} ${real})
-        list(POP_FRONT through who)
-        list(POP_BACK through link what)
-        if(NOT what STREQUAL link)
-            string(APPEND what " (a link to ${link})")
-        endif()
-        list(JOIN through " -> " through)
-        string(REGEX REPLACE "^(.+)$" "through \\1" through "${through}")
-        string(JOIN ", " how ${how} ${through})
-        string(REPLACE "directly, " "" how "${how}")
-        list(APPEND breaches "  ${who} reaches ${what}\n    ${how}\n")
+            # Who reaches it, and through what. An option (-include, a precompiled header) brought
+            # the files after "<command-line>" (g++) or "<built-in>" (clang++).
+            set(how directly)
+            set(through "${route}")
+            if(route MATCHES "^(.*;)?<[^;]*>;(.*)$")
+                set(through "${CMAKE_MATCH_2}")
+                if(NOT through MATCHES "^[^;]*/cmake_pch\\.hxx;")
+                    set(through "${unit};${through}")
+                    set(how "by an -include option")
+                endif()
+            elseif(route MATCHES "^[^;]*/CMakeFiles/[^;]*;[^;]*\\.(cc|cpp|cxx|c\\+\\+|C)(;|$)")
+                list(POP_FRONT through)
+            elseif(route MATCHES "^[^;]*/CMakeFiles/")
+                set(how "by the code it adds")
+            endif()
+            string(REGEX REPLACE "\\.(h|hh|hpp|hxx|cc|cpp|cxx|c\\+\\+|C)$" "." stem "${real}")
+            if(stem STREQUAL own OR (owner MATCHES "/CMakeFiles/" AND NOT how MATCHES "code"))
+                continue()
+            endif()
+            shown(through ${through} ${real})
+            list(POP_FRONT through who)
+            list(POP_BACK through link what)
+            if(NOT what STREQUAL link)
+                string(APPEND what " (a link to ${link})")
+            endif()
+            list(JOIN through " -> " through)
+            string(REGEX REPLACE ", through $" "" how "${how}, through ${through}")
+            string(REPLACE "directly, " "" how "${how}")
+            list(APPEND breaches "  ${who} reaches ${what}\n    ${how}\n")
+        endforeach()
     endforeach()
 endforeach()
 file(WRITE ${work}.d "${depfile}")
 if(NOT depfile)
-    message(FATAL_ERROR "${TARGET}: no compile commands; the rule needs a Ninja or Makefile build.")
+    message(FATAL_ERROR "${TARGET}: none of its units is in compile_commands.json.")
 elseif(NOT breaches)
     file(TOUCH ${work}.stamp)
     return()
