@@ -5,7 +5,6 @@
 #include <memory>
 #include <ostream>
 #include <stdexcept>
-#include <string>
 #include <utility>
 
 namespace decoupled {

@@ -4,7 +4,6 @@
 
 #include <iostream>
 #include <memory>
-#include <string>
 #include <utility>
 
 Decoupled::Decoupled() = default;
