@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT-0
 # The README's two commands, and the everyday ones. Each target first installs the Debian
-# packages it lacks (tools/ensure-packages; INSTALL_PACKAGES=no says no) and configures its
-# own preset, so that each works on a fresh clone with nothing run before it.
+# packages it lacks (tools/ensure-packages) and configures its own preset, so that each works
+# on a fresh clone with nothing run before it.
 
 SHELL := bash
 .SHELLFLAGS := -o pipefail -ec
@@ -19,18 +19,16 @@ NEEDS_LINT = $(NEEDS_TEST) clang-tidy=clang-tidy clang-format=clang-format cppch
 SOURCES = $(sort $(wildcard $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp')))
 UNITS = $(filter-out tests/routes/%,$(filter %.cpp,$(SOURCES)))
 SCRIPTS = .ci/run tools/ensure-packages tools/rename
-# cppcheck cannot see the members that the tests read through GoogleTest's GetParam().
 CPPCHECK = cppcheck --std=c++17 --language=c++ --enable=warning,style,performance,portability \
            --library=googletest --library=tests/cppcheck-typed-suites.cfg --inline-suppr \
-           --quiet --error-exitcode=1 --suppress=missingIncludeSystem \
-           --suppress=unusedStructMember
+           --quiet --error-exitcode=1 --suppress=missingIncludeSystem
 
 .PHONY: run test check lint format install clean
 
 # $(call build,PRESET[,CMAKE ARGUMENTS]): builds a preset, configured first where it is new, its
 # preset has changed since, or arguments are given; the build reruns CMake for the rest.
 build = { [ -z '$(2)' ] && [ build/$(1)/build.ninja -nt CMakePresets.json ] || \
-          cmake --preset $(1) --log-level=WARNING $(2); } && cmake --build --preset $(1) --parallel $(JOBS)
+          cmake --preset $(1) --log-level=WARNING $(2); } && cmake --build build/$(1) --parallel $(JOBS)
 
 # The modern program, built at the top of the build, or the classic one where it was removed.
 run:

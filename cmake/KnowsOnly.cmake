@@ -1,9 +1,8 @@
 # SPDX-License-Identifier: MIT-0
 # decoupled_knows_only(<target> <header>...): of the project's headers, each unit of <target> may
 # reach only those named (as written: a link to another allows none) and its own, of its stem.
-# Beside their compile, this file, as a script, preprocesses each by its compile command, and
-# stops the build before anything links them when one reaches another file of the project's
-# source folder; or says once at the configure why it cannot.
+# Beside their compile, this file as a script preprocesses each by its compile command and stops
+# the build before anything links them when one reaches another file of the project's folder.
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
     if(NOT CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
@@ -36,15 +35,11 @@ set(PRECOMPILED [==[$<TARGET_PROPERTY:PRECOMPILE_HEADERS> ${reused}]==])
 " TARGET ${target}) # after CONTENT: CMake 3.25 fails on the other order
         set(check ${CMAKE_COMMAND} -DDATA=${work}.cmake -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
         set_target_properties(${target} PROPERTIES EXPORT_COMPILE_COMMANDS ON KNOWS_ONLY_CHECK "${check}")
-        # The check reruns when the commands change, not at each configure, which writes them anew.
-        set(json ${CMAKE_BINARY_DIR}/compile_commands.json)
-        add_custom_command(OUTPUT ${work}.copied ${work}.json DEPENDS ${json}
-            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${json} ${work}.json
-            COMMAND ${CMAKE_COMMAND} -E touch ${work}.copied VERBATIM)
         # Breached, the check says why, with no backtrace, and leaves its stamp unwritten.
         add_custom_command(OUTPUT ${work}.stamp DEPFILE ${work}.d
             COMMAND ${check} COMMAND ${CMAKE_COMMAND} -E compare_files ${work}.stamp ${work}.stamp
-            DEPENDS ${work}.cmake ${work}.json ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
+            DEPENDS ${work}.cmake ${CMAKE_BINARY_DIR}/compile_commands.json
+                    ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
             COMMENT "Checking what the units of ${target} reach" VERBATIM)
         # Whatever links the target waits for the check; the target's own units need not.
         add_custom_target(${target}_knows_only DEPENDS ${work}.stamp)

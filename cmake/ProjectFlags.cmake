@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: MIT-0
-# The project's own flags, on two interface targets rather than global variables: every
-# target links decoupled_flags; the programs link decoupled_program_flags, which adds the
-# link options of a finished binary. Warnings become errors in the presets
-# (CMAKE_COMPILE_WARNING_AS_ERROR), not in every build.
+# The project's own flags, on interface targets rather than global variables: every target
+# links decoupled_flags, the programs decoupled_program_flags. Warnings become errors in the
+# presets (CMAKE_COMPILE_WARNING_AS_ERROR), not in every build.
 add_library(decoupled_flags INTERFACE)
 add_library(decoupled_program_flags INTERFACE)
 target_link_libraries(decoupled_program_flags INTERFACE decoupled_flags)

@@ -8,20 +8,6 @@
 #include <memory>
 
 namespace {
-int exitStatusOfTheWrites();
-} // namespace
-
-// The composition root: the one place that names a concrete class.
-int main() {
-    const decoupled::Decoupled holder(std::make_unique<decoupled::TheRealThing>());
-
-    std::cout << "main\n";
-    holder.writeThingDetails(std::cout);
-    std::cout << "main:END\n";
-    return exitStatusOfTheWrites();
-}
-
-namespace {
 
 // Output that never arrived is a failure, as with the standard tools: say why, exit 1. A
 // failed write sets errno, and the stream's error flag stays set.
@@ -34,3 +20,13 @@ int exitStatusOfTheWrites() {
 }
 
 } // namespace
+
+// The composition root: the one place that names a concrete class.
+int main() {
+    const decoupled::Decoupled holder(std::make_unique<decoupled::TheRealThing>());
+
+    std::cout << "main\n";
+    holder.writeThingDetails(std::cout);
+    std::cout << "main:END\n";
+    return exitStatusOfTheWrites();
+}
