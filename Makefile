@@ -16,7 +16,7 @@ NEEDS_LINT = $(NEEDS_TEST) clang-tidy=clang-tidy clang-format=clang-format cppch
              shellcheck=shellcheck
 
 # The project's own files, wherever they are and whatever their folders are called.
-SOURCES = $(sort $(wildcard $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp')))
+SOURCES = $(sort $(wildcard $(shell git -c core.quotePath=false ls-files --cached --others --exclude-standard '*.h' '*.cpp')))
 UNITS = $(filter-out tests/routes/%,$(filter %.cpp,$(SOURCES)))
 SCRIPTS = .ci/run tools/ensure-packages tools/rename
 CPPCHECK = cppcheck --std=c++17 --language=c++ --enable=warning,style,performance,portability \
