@@ -8,17 +8,7 @@
 #include <memory>
 
 namespace {
-
-// Output that never arrived is a failure, as with the standard tools: say why, exit 1. A
-// failed write sets errno, and the stream's error flag stays set.
-int exitStatusOfTheWrites() {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        std::perror("decoupled: write error");
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
-}
-
+int closeStandardOutput();
 } // namespace
 
 int main() {
@@ -27,5 +17,25 @@ int main() {
     holder.setThing(std::make_unique<TheRealThing>());
     holder.getThingDetails();
     std::cout << "main:END\n";
-    return exitStatusOfTheWrites();
+    return closeStandardOutput();
 }
+
+namespace {
+
+// Output that never arrived is a failure, as with the standard tools: say why, exit 1. A failed
+// write sets errno and the stream's error flag; some file systems report it only at the close.
+// Once closed, standard output is gone: the streams flushed again at exit must not reach it.
+int closeStandardOutput() {
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        std::cout.rdbuf(nullptr);
+        std::wcout.rdbuf(nullptr);
+        // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the C library owns stdout
+        if (std::fclose(stdout) == 0) {
+            return EXIT_SUCCESS;
+        }
+    }
+    std::perror("decoupled: write error");
+    return EXIT_FAILURE;
+}
+
+} // namespace
