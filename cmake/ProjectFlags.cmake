@@ -35,11 +35,15 @@ if(DECOUPLED_SANITIZE)
 endif()
 
 # Hardening, after the OpenSSF "Compiler Options Hardening Guide for C and C++". Fortifying
-# needs the optimiser, and follows a packager's CMAKE_CXX_FLAGS so that their level cannot clash
-# with ours. MinGW's g++ links what the protector and fortified calls need only if told to.
+# needs the optimiser, and is left to a packager's CMAKE_CXX_FLAGS that name it (-D, -Wp,-D,
+# -U), so that their level cannot clash with ours; -U first drops a compiler's own level.
+# MinGW's g++ links what the protector and fortified calls need only if told to.
 target_compile_definitions(decoupled_flags INTERFACE _GLIBCXX_ASSERTIONS)
-target_compile_options(decoupled_flags INTERFACE -fstack-protector-strong
-    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
+target_compile_options(decoupled_flags INTERFACE -fstack-protector-strong)
+if(NOT CMAKE_CXX_FLAGS MATCHES _FORTIFY_SOURCE)
+    target_compile_options(decoupled_flags INTERFACE
+        "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
+endif()
 target_link_options(decoupled_flags INTERFACE $<$<BOOL:${MINGW}>:-fstack-protector-strong>)
 if(elf) # Windows and macOS probe large stack frames anyway, and enforce no landing marks.
     target_compile_options(decoupled_flags INTERFACE -fstack-clash-protection
