@@ -18,6 +18,12 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
         endfunction()
         return()
     endif()
+    # The project whose files the rule keeps is the one that takes this file in, with its build
+    # output; the build tool runs the check from its folder, so that a failure's line is short
+    # (the depfile as the compiler writes it: absolute paths, no step to change them).
+    set(KNOWS_ONLY_PROJECT ${PROJECT_SOURCE_DIR})
+    set(KNOWS_ONLY_OUTPUT ${PROJECT_BINARY_DIR})
+    cmake_policy(SET CMP0116 OLD)
     function(decoupled_knows_only target)
         set(work ${CMAKE_BINARY_DIR}/knows_only/${target})
         # Written once the whole build is configured, with the target's final sources; as CMake
@@ -29,15 +35,19 @@ set(TARGET ${target})
 set(RULE [==[${CMAKE_CURRENT_LIST_FILE}]==])
 set(MAY_REACH [==[${ARGN}]==])
 set(base [==[${CMAKE_CURRENT_SOURCE_DIR}]==])
-set(PROJECT [==[${PROJECT_SOURCE_DIR}]==])
+set(PROJECT [==[${KNOWS_ONLY_PROJECT}]==])
 set(BUILD [==[${CMAKE_BINARY_DIR}]==])
+set(OUTPUT [==[${KNOWS_ONLY_OUTPUT}]==])
 set(PRECOMPILED [==[$<TARGET_PROPERTY:PRECOMPILE_HEADERS> ${reused}]==])
+include([==[${CMAKE_CURRENT_FUNCTION_LIST_FILE}]==])
 " TARGET ${target}) # after CONTENT: CMake 3.25 fails on the other order
-        set(check ${CMAKE_COMMAND} -DDATA=${work}.cmake -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
-        set_target_properties(${target} PROPERTIES EXPORT_COMPILE_COMMANDS ON KNOWS_ONLY_CHECK "${check}")
+        set_target_properties(${target} PROPERTIES EXPORT_COMPILE_COMMANDS ON
+                              KNOWS_ONLY_CHECK "${CMAKE_COMMAND};-P;${work}.cmake")
         # Breached, the check says why, with no backtrace, and leaves its stamp unwritten.
         add_custom_command(OUTPUT ${work}.stamp DEPFILE ${work}.d
-            COMMAND ${check} COMMAND ${CMAKE_COMMAND} -E compare_files ${work}.stamp ${work}.stamp
+            COMMAND ${CMAKE_COMMAND} -P ${target}.cmake
+            COMMAND ${CMAKE_COMMAND} -E compare_files ${target}.stamp ${target}.stamp
+            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/knows_only
             DEPENDS ${work}.cmake ${CMAKE_BINARY_DIR}/compile_commands.json
                     ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
             COMMENT "Checking what the units of ${target} reach" VERBATIM)
@@ -51,16 +61,21 @@ set(PRECOMPILED [==[$<TARGET_PROPERTY:PRECOMPILE_HEADERS> ${reused}]==])
 endif()
 
 cmake_minimum_required(VERSION 3.25)
-include(${DATA})
 set(work ${BUILD}/knows_only/${TARGET}) # as the build names it, for its depfile
 file(REAL_PATH ${PROJECT} PROJECT)
-file(REAL_PATH ${BUILD} BUILD)
+file(REAL_PATH ${OUTPUT} OUTPUT)
 file(REMOVE ${work}.stamp)
 
 # <out>: the paths as the message names them: as written (from <base>), their folders' links
 # resolved, not their own; from the project's top; never a file of CMake's.
 string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" project "${PROJECT}")
-string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" build "${BUILD}")
+string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" output "${OUTPUT}")
+# The project's files are those of its source folder, wherever the build is; its own build
+# output is passed over, unless the sources sit below it.
+set(output "^${output}/")
+if(PROJECT MATCHES "${output}")
+    set(output "^$")
+endif()
 function(shown out)
     foreach(path IN LISTS ARGN)
         cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${base}")
@@ -73,6 +88,39 @@ function(shown out)
     list(TRANSFORM names REPLACE "^${project}/" "")
     set(${out} "${names}" PARENT_SCOPE)
 endfunction()
+
+# The project's headers, by size, to tell what a file found elsewhere copies: those of its
+# sources, not of a build folder among them.
+file(GLOB_RECURSE headers LIST_DIRECTORIES false ${PROJECT}/CMakeCache.txt ${PROJECT}/*.h
+     ${PROJECT}/*.hh ${PROJECT}/*.hpp ${PROJECT}/*.hxx)
+set(builds "${output}|/CMakeCache\\.txt$")
+foreach(header IN LISTS headers)
+    if(header MATCHES "^(${project}/.+)/CMakeCache\\.txt$")
+        string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" folder "${CMAKE_MATCH_1}")
+        string(APPEND builds "|^${folder}/")
+    endif()
+endforeach()
+list(FILTER headers EXCLUDE REGEX "${builds}")
+foreach(header IN LISTS headers)
+    file(SIZE ${header} size)
+    list(APPEND size_${size} ${header})
+endforeach()
+# <out>: the header of the project's whose bytes <file> has, if it is a file; else "".
+function(copied out file)
+    set(${out} "" PARENT_SCOPE)
+    if(EXISTS "${file}" AND NOT IS_DIRECTORY "${file}")
+        file(SIZE "${file}" size)
+        foreach(header IN LISTS size_${size})
+            file(SHA256 "${file}" copy)
+            file(SHA256 "${header}" original)
+            if(copy STREQUAL original AND size GREATER 0)
+                set(${out} "${header}" PARENT_SCOPE)
+                return()
+            endif()
+        endforeach()
+    endif()
+endfunction()
+
 
 # What may be reached: the headers named; by a unit, its own files too, of its stem.
 shown(may ${MAY_REACH})
@@ -130,7 +178,12 @@ foreach(entry RANGE ${last})
             endif()
             list(APPEND route "${CMAKE_MATCH_1}")
             get_filename_component(real "${CMAKE_MATCH_1}" REALPATH BASE_DIR ${base}) # quiet on <built-in>
-            if(NOT real MATCHES "^${project}/" OR real MATCHES "^${build}/" OR real IN_LIST allowed)
+            set(copy "") # a file elsewhere counts as the header of the project's that it copies
+            if(NOT real MATCHES "^${project}/" OR real MATCHES "${output}")
+                set(copy "${real}")
+                copied(real "${copy}")
+            endif()
+            if(real STREQUAL "" OR real IN_LIST allowed)
                 continue()
             endif()
             # Who reaches it, and through what. An option (-include, a precompiled header) brought
@@ -155,7 +208,9 @@ foreach(entry RANGE ${last})
             shown(through ${through} ${real})
             list(POP_FRONT through who)
             list(POP_BACK through link what)
-            if(NOT what STREQUAL link)
+            if(NOT copy STREQUAL "")
+                string(APPEND what " (a copy of ${link})")
+            elseif(NOT what STREQUAL link)
                 string(APPEND what " (a link to ${link})")
             endif()
             list(JOIN through " -> " through)
