@@ -5,7 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <stdexcept>
-#include <string>
+#include <string> // NOLINT(misc-include-cleaner): the strings written here, and their operator<<
 #include <utility>
 
 namespace decoupled {

@@ -4,7 +4,7 @@
 
 #include <iostream>
 #include <memory>
-#include <string>
+#include <string> // NOLINT(misc-include-cleaner): the strings written here, and their operator<<
 #include <utility>
 
 Decoupled::Decoupled() = default;
@@ -12,9 +12,8 @@ Decoupled::Decoupled() = default;
 Decoupled::~Decoupled() = default;
 
 void Decoupled::setThing(std::unique_ptr<IThing> newThing) {
-    // A plain move-assignment stores the new thing before it deletes the old one, so
-    // whatever the old thing's destructor reaches would find the new thing here already.
-    // Emptied first, the holder holds nothing while the old thing goes.
+    // Emptied first: a plain move-assignment would store the new thing before it deletes the old
+    // one, whose destructor would then find the new thing here already.
     thing.reset();
     thing = std::move(newThing);
 }

@@ -12,10 +12,10 @@ set(hash SHA256=8ad598c73ad796e0d8280b082cebd82a630d73e73cd3c70057938a6501bba5d7
 set(archive ${CMAKE_BINARY_DIR}/_deps/googletest-1.14.0.tar.gz)
 # Fetched here, not by FetchContent, so that a failure can say what to do instead.
 if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST AND NOT EXISTS ${archive})
-    file(DOWNLOAD ${url} ${archive} EXPECTED_HASH ${hash} STATUS status)
+    file(DOWNLOAD ${url} ${archive} STATUS status) # FetchContent checks the hash
     if(NOT status MATCHES "^0;")
         file(REMOVE ${archive})
-        message(FATAL_ERROR "GoogleTest is not installed, and fetching it failed: ${status}. "
+        message(FATAL_ERROR "GoogleTest was not found, and fetching it failed: ${status}. "
             "Install it (Debian: libgtest-dev; macOS: brew install googletest; Windows: vcpkg "
             "install gtest), or configure with -DBUILD_TESTING=OFF to build the program alone.")
     endif()

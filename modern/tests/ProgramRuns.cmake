@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT-0
-# add_program_runs(<label> <program> <output>): <label>.Plain runs the program with nothing
+# add_program_runs(<label> <program> <output>): <label>.Plain runs the program with no shell
 # between CTest and it, and passes only if it writes exactly <output>, nothing on standard error,
 # and exits with 0; <label>.ReportsFullOutput writes to a full disk, where the program must say
 # why and exit with 1. This file is also the script that runs each case.
