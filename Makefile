@@ -1,12 +1,9 @@
 # SPDX-License-Identifier: MIT-0
-# The README's two commands, and the everyday ones. Each target first installs the Debian
-# packages it lacks (tools/ensure-packages) and configures its own preset, so that each works
-# on a fresh clone with nothing run before it.
-
+# The README's two commands, and the everyday ones. Each target first sees to the Debian packages
+# it needs (tools/ensure-packages) and configures its preset: each works on a fresh clone.
 SHELL := bash
 .SHELLFLAGS := -o pipefail -ec
 JOBS ?= $(shell nproc)
-
 # What each target needs, as NEED=DEBIAN-PACKAGE (tools/ensure-packages says what NEED is).
 NEEDS_BUILD = cmake=cmake ninja=ninja-build g++=g++
 NEEDS_TEST = $(NEEDS_BUILD) /usr/include/gmock/gmock.h=libgmock-dev \
@@ -24,34 +21,28 @@ CPPCHECK = cppcheck --std=c++17 --language=c++ --enable=warning,style,performanc
            --quiet --error-exitcode=1 --suppress=missingIncludeSystem
 
 .PHONY: run test check lint format install clean
-
-# $(call build,PRESET[,CMAKE ARGUMENTS]): builds a preset, configured first where it is new, its
-# preset has changed since, or arguments are given; the build reruns CMake for the rest.
+# $(call build,PRESET[,ARGS]): builds a preset, configured first if new, changed, or ARGS given.
 build = { [ -z '$(2)' ] && [ build/$(1)/build.ninja -nt CMakePresets.json ] || \
           cmake --preset $(1) --log-level=WARNING $(2); } && cmake --build build/$(1) --parallel $(JOBS)
 
-# The modern program, built at the top of the build, or the classic one where it was removed.
 run:
 	tools/ensure-packages $(NEEDS_BUILD)
 	$(call build,program)
-	program=build/program/decoupled && { [ -e $$program ] || program=build/program/src/decoupled; } && $$program
+	build/program/decoupled
 
-# The suite on the release build, then built by clang++ under ASan and UBSan.
-test:
+test: # the suite on the release build, then built by clang++ under ASan and UBSan
 	tools/ensure-packages $(NEEDS_TEST)
 	$(call build,release)
 	ctest --preset release --parallel $(JOBS)
 	$(call build,dev)
 	ctest --preset dev --parallel $(JOBS)
 
-# The everyday loop: make test's sanitizer build, and its quick tests.
-check:
+check: # the everyday loop: make test's sanitizer build, and its quick tests
 	tools/ensure-packages $(NEEDS_TEST)
 	$(call build,dev)
 	ctest --preset check --parallel $(JOBS)
 
-# Reads the files; clang-tidy reads the commands of make test's clang++ build, built first
-# for the precompiled header that they include.
+# clang-tidy reads the commands of make test's clang++ build, built first for its PCH.
 lint:
 	tools/ensure-packages $(NEEDS_LINT)
 	clang-format --dry-run --Werror $(SOURCES) || { echo "make format mends it" >&2; exit 1; }

@@ -1,9 +1,7 @@
 # SPDX-License-Identifier: MIT-0
 # decoupled_knows_only(<target> <header>...): of the project's headers, each unit of <target> may
-# reach only those named (as written: a link to another allows none) and its own, of its stem.
-# Beside their compile, this file as a script preprocesses each by its compile command and stops
-# the build before anything links them when one reaches another file of the project's folder.
-
+# reach only those named (as written: a link to another allows none) and its own, of its stem. A
+# step beside their compile preprocesses each, and stops the build before anything links them.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
     if(NOT CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
         set(KNOWS_ONLY_CANNOT "the ${CMAKE_GENERATOR} generator writes no compile_commands.json")
@@ -18,9 +16,8 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
         endfunction()
         return()
     endif()
-    # The project whose files the rule keeps is the one that takes this file in, with its build
-    # output; the build tool runs the check from its folder, so that a failure's line is short
-    # (the depfile as the compiler writes it: absolute paths, no step to change them).
+    # The rule keeps the files of the project that takes this file in. The check runs from its
+    # folder, its depfile as the compiler writes it, so that the failed step's line is short.
     set(KNOWS_ONLY_PROJECT ${PROJECT_SOURCE_DIR})
     set(KNOWS_ONLY_OUTPUT ${PROJECT_BINARY_DIR})
     cmake_policy(SET CMP0116 OLD)
@@ -41,8 +38,7 @@ set(OUTPUT [==[${KNOWS_ONLY_OUTPUT}]==])
 set(PRECOMPILED [==[$<TARGET_PROPERTY:PRECOMPILE_HEADERS> ${reused}]==])
 include([==[${CMAKE_CURRENT_FUNCTION_LIST_FILE}]==])
 " TARGET ${target}) # after CONTENT: CMake 3.25 fails on the other order
-        set_target_properties(${target} PROPERTIES EXPORT_COMPILE_COMMANDS ON
-                              KNOWS_ONLY_CHECK "${CMAKE_COMMAND};-P;${work}.cmake")
+        set_target_properties(${target} PROPERTIES EXPORT_COMPILE_COMMANDS ON)
         # Breached, the check says why, with no backtrace, and leaves its stamp unwritten.
         add_custom_command(OUTPUT ${work}.stamp DEPFILE ${work}.d
             COMMAND ${CMAKE_COMMAND} -P ${target}.cmake
@@ -62,20 +58,19 @@ endif()
 
 cmake_minimum_required(VERSION 3.25)
 set(work ${BUILD}/knows_only/${TARGET}) # as the build names it, for its depfile
-file(REAL_PATH ${PROJECT} PROJECT)
-file(REAL_PATH ${OUTPUT} OUTPUT)
 file(REMOVE ${work}.stamp)
-
-# <out>: the paths as the message names them: as written (from <base>), their folders' links
-# resolved, not their own; from the project's top; never a file of CMake's.
-string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" project "${PROJECT}")
-string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" output "${OUTPUT}")
 # The project's files are those of its source folder, wherever the build is; its own build
 # output is passed over, unless the sources sit below it.
+file(REAL_PATH ${PROJECT} PROJECT)
+file(REAL_PATH ${OUTPUT} OUTPUT)
+string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" project "${PROJECT}")
+string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" output "${OUTPUT}")
 set(output "^${output}/")
 if(PROJECT MATCHES "${output}")
     set(output "^$")
 endif()
+# <out>: the paths as the message names them: as written (from <base>), their folders' links
+# resolved, not their own; from the project's top; never a file of CMake's.
 function(shown out)
     foreach(path IN LISTS ARGN)
         cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${base}")
@@ -89,41 +84,21 @@ function(shown out)
     set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
-# The project's headers, by size, to tell what a file found elsewhere copies: those of its
-# sources, not of a build folder among them.
-file(GLOB_RECURSE headers LIST_DIRECTORIES false ${PROJECT}/CMakeCache.txt ${PROJECT}/*.h
-     ${PROJECT}/*.hh ${PROJECT}/*.hpp ${PROJECT}/*.hxx)
-set(builds "${output}|/CMakeCache\\.txt$")
-foreach(header IN LISTS headers)
-    if(header MATCHES "^(${project}/.+)/CMakeCache\\.txt$")
-        string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" folder "${CMAKE_MATCH_1}")
-        string(APPEND builds "|^${folder}/")
-    endif()
-endforeach()
+# The project's headers by their bytes, for what a file found elsewhere copies; not a build's.
+file(GLOB_RECURSE headers ${PROJECT}/*.h ${PROJECT}/*.hh ${PROJECT}/*.hpp ${PROJECT}/*.hxx
+     ${PROJECT}/*/CMakeCache.txt)
+set(builds ${headers})
+list(FILTER builds INCLUDE REGEX "/CMakeCache\\.txt$")
+list(TRANSFORM builds REPLACE "([][+.*?()^$|\\])" "\\\\\\1")
+list(TRANSFORM builds REPLACE "^(.*/)CMakeCache.*$" "|^\\1")
+string(JOIN "" builds "${output}|/CMakeCache\\.txt$" ${builds})
 list(FILTER headers EXCLUDE REGEX "${builds}")
 foreach(header IN LISTS headers)
-    file(SIZE ${header} size)
-    list(APPEND size_${size} ${header})
+    file(SHA256 ${header} bytes)
+    set(copied_${bytes} ${header})
 endforeach()
-# <out>: the header of the project's whose bytes <file> has, if it is a file; else "".
-function(copied out file)
-    set(${out} "" PARENT_SCOPE)
-    if(EXISTS "${file}" AND NOT IS_DIRECTORY "${file}")
-        file(SIZE "${file}" size)
-        foreach(header IN LISTS size_${size})
-            file(SHA256 "${file}" copy)
-            file(SHA256 "${header}" original)
-            if(copy STREQUAL original AND size GREATER 0)
-                set(${out} "${header}" PARENT_SCOPE)
-                return()
-            endif()
-        endforeach()
-    endif()
-endfunction()
-
-
-# What may be reached: the headers named; by a unit, its own files too, of its stem.
-shown(may ${MAY_REACH})
+unset(copied_e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855) # an empty one
+shown(may ${MAY_REACH}) # and by a unit, its own files, of its stem
 list(TRANSFORM may PREPEND "${PROJECT}/" OUTPUT_VARIABLE allowed) # a header of the project's
 
 # Each unit (its object, .o or MinGW's .obj, in the target's folder), preprocessed by its command.
@@ -141,8 +116,8 @@ foreach(entry RANGE ${last})
     string(REGEX REPLACE ";(-o|-Xclang;-include-pch;-Xclang);[^;]*" "" command "${command}")
     string(JSON unit GET "${json}" ${entry} file)
     string(JSON base GET "${json}" ${entry} directory)
-    # A unity source, CMake's code, owns nothing and reports only the code it adds; its units,
-    # preprocessed alone, report the rest, with no include guard to hide what one reached before.
+    # A unity source reports only the code it adds; its units, preprocessed alone, the rest, with
+    # no include guard to hide what one reached before.
     set(batch "")
     if(unit MATCHES "/CMakeFiles/")
         file(STRINGS "${unit}" batch ENCODING UTF-8
@@ -157,7 +132,6 @@ foreach(entry RANGE ${last})
                         WORKING_DIRECTORY ${base} COMMAND_ERROR_IS_FATAL ANY)
         file(READ ${work}.unit.d reached)
         string(APPEND depfile "${reached}\n")
-
         # The line markers say when a file is entered (1) and left (2): the files open are a route.
         file(STRINGS ${work}.ii markers REGEX "^# [0-9]+ \"" ENCODING UTF-8)
         foreach(marker IN LISTS markers)
@@ -178,16 +152,20 @@ foreach(entry RANGE ${last})
             endif()
             list(APPEND route "${CMAKE_MATCH_1}")
             get_filename_component(real "${CMAKE_MATCH_1}" REALPATH BASE_DIR ${base}) # quiet on <built-in>
-            set(copy "") # a file elsewhere counts as the header of the project's that it copies
+            set(copy "") # a file found elsewhere counts as the header of the project's it copies
             if(NOT real MATCHES "^${project}/" OR real MATCHES "${output}")
                 set(copy "${real}")
-                copied(real "${copy}")
+                set(real "")
+                if(EXISTS "${copy}" AND NOT IS_DIRECTORY "${copy}")
+                    file(SHA256 "${copy}" bytes)
+                    set(real "${copied_${bytes}}")
+                endif()
             endif()
             if(real STREQUAL "" OR real IN_LIST allowed)
                 continue()
             endif()
-            # Who reaches it, and through what. An option (-include, a precompiled header) brought
-            # the files after "<command-line>" (g++) or "<built-in>" (clang++).
+            # Who reaches it, through what: an option (-include, a precompiled header) brings the
+            # files after "<command-line>" (g++) or "<built-in>" (clang++).
             set(how directly)
             set(through "${route}")
             if(route MATCHES "^(.*;)?<[^;]*>;(.*)$")

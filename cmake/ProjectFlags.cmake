@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: MIT-0
-# The project's own flags, on interface targets rather than global variables: every target
-# links decoupled_flags, the programs decoupled_program_flags. Warnings become errors in the
-# presets (CMAKE_COMPILE_WARNING_AS_ERROR), not in every build.
+# The project's flags, on interface targets: every target links decoupled_flags, the programs
+# decoupled_program_flags. Warnings are errors in the presets, not in every build.
 add_library(decoupled_flags INTERFACE)
 add_library(decoupled_program_flags INTERFACE)
 target_link_libraries(decoupled_program_flags INTERFACE decoupled_flags)
@@ -12,8 +11,7 @@ string(COMPARE EQUAL "${CMAKE_EXECUTABLE_FORMAT}" ELF elf) # Linux's; not Window
 if(DECOUPLED_STATIC AND NOT (elf AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$"))
     message(FATAL_ERROR "DECOUPLED_STATIC: static-pie needs g++ or clang++ and ELF (Linux).")
 elseif(DECOUPLED_SANITIZE AND DECOUPLED_STATIC)
-    message(FATAL_ERROR "DECOUPLED_SANITIZE needs DECOUPLED_STATIC=OFF: the sanitizers' "
-                        "runtimes need the dynamic loader, and a static program crashes.")
+    message(FATAL_ERROR "DECOUPLED_SANITIZE needs DECOUPLED_STATIC=OFF (and the dynamic loader).")
 elseif(DECOUPLED_SANITIZE AND (MSVC OR (MINGW AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")))
     message(FATAL_ERROR "DECOUPLED_SANITIZE needs UBSan, which MSVC and MinGW's g++ lack.")
 elseif(MSVC) # C4265 is -Wnon-virtual-dtor. cl hardens by default: /GS, /DYNAMICBASE, /NXCOMPAT.
@@ -35,9 +33,8 @@ if(DECOUPLED_SANITIZE)
 endif()
 
 # Hardening, after the OpenSSF "Compiler Options Hardening Guide for C and C++". Fortifying
-# needs the optimiser, and is left to a packager's CMAKE_CXX_FLAGS that name it (-D, -Wp,-D,
-# -U), so that their level cannot clash with ours; -U first drops a compiler's own level.
-# MinGW's g++ links what the protector and fortified calls need only if told to.
+# needs the optimiser; a packager's CMAKE_CXX_FLAGS that name it (-D, -Wp,-D, -U) decide alone,
+# and -U first drops a compiler's own level. MinGW's g++ links the protector only if told to.
 target_compile_definitions(decoupled_flags INTERFACE _GLIBCXX_ASSERTIONS)
 target_compile_options(decoupled_flags INTERFACE -fstack-protector-strong)
 if(NOT CMAKE_CXX_FLAGS MATCHES _FORTIFY_SOURCE)
@@ -52,8 +49,7 @@ if(elf) # Windows and macOS probe large stack frames anyway, and enforce no land
     target_link_options(decoupled_program_flags INTERFACE LINKER:-z,noexecstack LINKER:-z,relro LINKER:-z,now)
 endif()
 
-# Position independent, so that a program can be loaded at a random address; static, with
-# the functions it never calls left out, and stripped where optimised.
+# Position independent, loaded at a random address; static, with what it never calls left out.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 if(DECOUPLED_STATIC)
     target_compile_options(decoupled_flags INTERFACE -ffunction-sections -fdata-sections)

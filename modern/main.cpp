@@ -23,9 +23,8 @@ int main() {
 
 namespace {
 
-// Output that never arrived is a failure, as with the standard tools: say why, exit 1. A failed
-// write sets errno and the stream's error flag; some file systems report it only at the close.
-// Once closed, standard output is gone: the streams flushed again at exit must not reach it.
+// Output that never arrived is a failure, as with the standard tools: say why, exit 1. Some file
+// systems report a failed write only at the close; the streams flushed at exit must not reach it.
 int closeStandardOutput() {
     if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
         std::cout.rdbuf(nullptr);

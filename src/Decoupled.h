@@ -5,8 +5,7 @@
 
 #include <memory>
 
-// Owns at most one thing, known only through IThing, and writes its details
-// to standard output.
+// Owns at most one thing, known only through IThing, and writes its details to standard output.
 class Decoupled {
 public:
     Decoupled();
@@ -17,12 +16,10 @@ public:
     Decoupled(Decoupled&&) = delete;
     Decoupled& operator=(Decoupled&&) = delete;
 
-    // Destroys the thing held so far, then takes the new one; an empty
-    // pointer leaves the holder empty.
+    // Destroys the thing held so far, then takes the new one; an empty pointer leaves it empty.
     void setThing(std::unique_ptr<IThing> newThing);
 
-    // Writes the name, then the type, exactly as the thing returns them.
-    // An empty holder writes nothing.
+    // Writes the name, then the type, exactly as the thing returns them; an empty holder, nothing.
     void getThingDetails();
 
 private:

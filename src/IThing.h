@@ -3,8 +3,8 @@
 
 #include <string>
 
-// A thing that can tell its name and its type, each as one line of text
-// ending with its own newline. Clients know things only through this interface.
+// A thing that can tell its name and its type, each a line ending with its own newline.
+// Clients know things only through this interface.
 class IThing {
 public:
     IThing() = default;
@@ -14,8 +14,8 @@ public:
 
     virtual ~IThing() = default;
 
-    // Things are owned through pointers to this interface; copying or moving
-    // one through a base reference would slice it.
+    // Things are owned through pointers to this interface; copying or moving one through a
+    // base reference would slice it.
     IThing(const IThing&) = delete;
     IThing& operator=(const IThing&) = delete;
     IThing(IThing&&) = delete;

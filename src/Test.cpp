@@ -8,23 +8,9 @@
 #include <memory>
 
 namespace {
-int closeStandardOutput();
-} // namespace
 
-int main() {
-    std::cout << "main\n";
-    Decoupled holder;
-    holder.setThing(std::make_unique<TheRealThing>());
-    holder.getThingDetails();
-    std::cout << "main:END\n";
-    return closeStandardOutput();
-}
-
-namespace {
-
-// Output that never arrived is a failure, as with the standard tools: say why, exit 1. A failed
-// write sets errno and the stream's error flag; some file systems report it only at the close.
-// Once closed, standard output is gone: the streams flushed again at exit must not reach it.
+// Output that never arrived is a failure, as with the standard tools: say why, exit 1. Some file
+// systems report a failed write only at the close; the streams flushed at exit must not reach it.
 int closeStandardOutput() {
     if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
         std::cout.rdbuf(nullptr);
@@ -39,3 +25,12 @@ int closeStandardOutput() {
 }
 
 } // namespace
+
+int main() {
+    std::cout << "main\n";
+    Decoupled holder;
+    holder.setThing(std::make_unique<TheRealThing>());
+    holder.getThingDetails();
+    std::cout << "main:END\n";
+    return closeStandardOutput();
+}
