@@ -57,7 +57,7 @@ include([==[${CMAKE_CURRENT_FUNCTION_LIST_FILE}]==])
 endif()
 
 cmake_minimum_required(VERSION 3.25)
-set(work ${BUILD}/knows_only/${TARGET}) # as the build names it, for its depfile
+set(work ${BUILD}/knows_only/${TARGET})
 file(REMOVE ${work}.stamp)
 # The project's files are those of its source folder, wherever the build is; its own build
 # output is passed over, unless the sources sit below it.
@@ -128,8 +128,9 @@ foreach(entry RANGE ${last})
         get_filename_component(owner "${source}" REALPATH BASE_DIR ${base})
         string(REGEX REPLACE "[^./]+$" "" own "${owner}") # a unit's own files share its stem
         string(REPLACE ";-c;${unit}" ";-c;${source}" run "${command}")
-        execute_process(COMMAND ${run} -E -MD -MQ ${work}.stamp -MF ${work}.unit.d -o ${work}.ii
-                        WORKING_DIRECTORY ${base} COMMAND_ERROR_IS_FATAL ANY)
+        # The depfile names the stamp as Ninja does, from the build's top, and as Make, in full.
+        execute_process(COMMAND ${run} -E -MD -MQ knows_only/${TARGET}.stamp -MQ ${work}.stamp
+            -MF ${work}.unit.d -o ${work}.ii WORKING_DIRECTORY ${base} COMMAND_ERROR_IS_FATAL ANY)
         file(READ ${work}.unit.d reached)
         string(APPEND depfile "${reached}\n")
         # The line markers say when a file is entered (1) and left (2): the files open are a route.
