@@ -12,7 +12,11 @@ set(hash SHA256=8ad598c73ad796e0d8280b082cebd82a630d73e73cd3c70057938a6501bba5d7
 set(archive ${CMAKE_BINARY_DIR}/_deps/googletest-1.14.0.tar.gz)
 # Fetched here, not by FetchContent, so that a failure can say what to do instead.
 if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST AND NOT EXISTS ${archive})
-    file(DOWNLOAD ${url} ${archive} STATUS status) # FetchContent checks the hash
+    file(DOWNLOAD ${url} ${archive} STATUS status) # with no hash given, no error of its own
+    file(SHA256 ${archive} got)
+    if(status MATCHES "^0;" AND NOT hash STREQUAL "SHA256=${got}")
+        set(status "its SHA256 is ${got}")
+    endif()
     if(NOT status MATCHES "^0;")
         file(REMOVE ${archive})
         message(FATAL_ERROR "GoogleTest was not found, and fetching it failed: ${status}. "
