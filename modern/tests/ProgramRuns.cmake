@@ -5,8 +5,8 @@
 # why and exit with 1. This file is also the script that runs each case.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
     function(add_program_runs label program output)
-        set(run ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}>
-                "-DEMULATOR=$<JOIN:${CMAKE_CROSSCOMPILING_EMULATOR},$<SEMICOLON>>")
+        list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "$<SEMICOLON>" emulator) # one argument
+        set(run ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> "-DEMULATOR=${emulator}")
         set(script -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
         add_test(NAME ${label}.Plain COMMAND ${run} -DEXPECTED=${output} -DSTATUS=0 ${script})
         if(EXISTS /dev/full)
